@@ -1,0 +1,14 @@
+#pragma once
+// Text of the default error report: the failure's message, with "." appended
+// when the last character's code lies above that of "." (any byte outside
+// ASCII counts as above).
+//   errorReportText("Floating point overflow") -> "Floating point overflow."
+//   errorReportText("Done.")                   -> "Done."
+//   errorReportText("Oops!")                   -> "Oops!"
+//   errorReportText("")                        -> ""
+#include <string>
+#include <string_view>
+
+namespace antenna {
+std::string errorReportText(std::string_view message);
+}
