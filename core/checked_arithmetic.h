@@ -20,4 +20,14 @@ long double checkedSub(long double a, long double b);
 long double checkedMul(long double a, long double b);
 long double checkedDiv(long double a, long double b);
 
+// The flag test that ends every checked operation (and extLn, extExp,
+// roundToFloat32). Call it after the operation's result has been pinned
+// (x87::pin), so the instruction that may raise an event has certainly run.
+// Throws CalcFault of the matching arithmetic kind when an invalid-operation,
+// zero-divide or overflow event is pending, after resetting the environment;
+// returns quietly on underflow, denormal and inexact events.
+// One operation raises at most one faulting event, so the order of the tests
+// matters only for operands the core never produces (a NaN counts as invalid).
+void raiseOnFaultingEvent();
+
 }  // namespace antenna
