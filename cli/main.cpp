@@ -1,0 +1,38 @@
+// antenna_calc: the calculator's button logic driven by JSON Lines.
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "cli/answer_line.h"
+#include "cli/help_text.h"
+#include "core/arithmetic_environment.h"
+
+namespace {
+
+bool isBlank(const std::string& line) {
+  return line.find_first_not_of(" \t\r") == std::string::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      std::cout << antenna::cli::kHelpText;
+      return 0;
+    }
+    std::cerr << "antenna_calc: unknown argument '" << argv[i] << "' (try --help)\n";
+    return 2;
+  }
+
+  antenna::establishArithmetic();
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (isBlank(line)) continue;
+    // Flushed per answer, so a driver can talk to us one line at a time.
+    std::cout << antenna::cli::answerLine(line) << std::endl;
+  }
+  return 0;
+}
