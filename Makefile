@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test pictures contact-sheet screenshots clean
+.PHONY: deps configure build run test pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -20,6 +20,22 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Re-makes the bundled subset fonts from the captions in the sources.
+fonts:
+	@scripts/install-deps.sh fonts
+	@tools/subset-fonts.sh
+
+# Redraws the reference pictures into resources/pictures (all, or IDS="Image3 Image4").
+pictures: configure
+	@scripts/install-deps.sh pictures
+	@cmake --build $(BUILD) -j $(JOBS) --target picturegen
+	@$(BUILD)/tools/picturegen/picturegen --out resources/pictures $(IDS)
+
+# All stored pictures at their own size on one sheet, to look at.
+contact-sheet: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target picturegen
+	@$(BUILD)/tools/picturegen/picturegen --contact-sheet $(BUILD)/contact-sheet.png --from resources/pictures
 
 clean:
 	rm -rf $(BUILD)

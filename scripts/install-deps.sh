@@ -19,6 +19,7 @@ packages=(
 for extra in "$@"; do
   case "$extra" in
     pictures) packages+=(fonts-noto-cjk) ;;
+    fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac
 done

@@ -1,0 +1,61 @@
+#include "ui/bundled_fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+// Outside any namespace: the macro declares a function of the global one.
+static void initBundledFontResources() { Q_INIT_RESOURCE(bundled_fonts); }
+
+namespace antenna::ui {
+
+namespace {
+
+constexpr int kWindowFontPixels = 11;
+constexpr int kTitleBannerPixels = 16;
+
+const char* const kBundledFontFiles[] = {
+    ":/fonts/AntennaUiSansSC-Regular.otf",
+    ":/fonts/AntennaUiSerifSC-Bold.otf",
+};
+
+// The classic window font first; on desktops that lack it, the free sans that
+// fills the same role.
+QString latinWindowFamily() {
+  static const QString family = [] {
+    const QString classic = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(classic)) return classic;
+    return QStringLiteral("DejaVu Sans");
+  }();
+  return family;
+}
+
+}  // namespace
+
+void loadBundledFonts() {
+  static const bool loaded = [] {
+    // A static library's resources are only linked in when something names them.
+    initBundledFontResources();
+    for (const char* file : kBundledFontFiles)
+      QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    return true;
+  }();
+  (void)loaded;
+}
+
+QFont windowFont() {
+  QFont font;
+  font.setFamilies({latinWindowFamily(), kBundledSansFamily});
+  font.setPixelSize(kWindowFontPixels);
+  font.setWeight(QFont::Normal);
+  return font;
+}
+
+QFont titleBannerFont() {
+  QFont font;
+  font.setFamilies({kBundledSerifFamily});
+  font.setPixelSize(kTitleBannerPixels);
+  font.setBold(true);
+  return font;
+}
+
+}  // namespace antenna::ui
