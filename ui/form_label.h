@@ -1,0 +1,68 @@
+#pragma once
+// A classic static label: one line of text painted on its parent.
+//
+// By default it sizes itself to its caption in its font, keeping its left and
+// top, and is transparent, so the parent (or a picture beneath it) shows
+// around the glyphs:
+//   FormLabel l(page);  l.move(408, 208);  l.setText("Lant=200~1500nH");
+//   l.geometry() -> QRect(408, 208, <advance of the text>, <font height>)
+//   l.setText("");  l.size() -> QSize(0, <font height>)
+//
+// Options: a font of its own, a text colour, an opaque background colour,
+// a cursor, a fixed size instead of autosizing, and clicks reported by the
+// clicked() signal (for link labels).
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+namespace antenna::ui {
+
+class FormLabel : public QWidget {
+  Q_OBJECT
+ public:
+  explicit FormLabel(QWidget* parent = nullptr);
+
+  QString text() const { return text_; }
+  // Replaces the caption; an autosizing label takes the caption's size at once.
+  void setText(const QString& text);
+
+  bool autoSize() const { return autoSize_; }
+  void setAutoSize(bool on);
+
+  // Invalid colour -> the palette's window-text colour.
+  void setTextColour(const QColor& colour);
+  QColor textColour() const;
+  // Invalid colour -> transparent (the default).
+  void setBackgroundColour(const QColor& colour);
+  QColor backgroundColour() const { return background_; }
+  bool isTransparent() const { return !background_.isValid(); }
+
+  // A clickable label emits clicked() on a left-button release inside it.
+  void setClickable(bool on) { clickable_ = on; }
+  bool isClickable() const { return clickable_; }
+
+  // The caption's extent in the current font: advance width x font height.
+  QSize captionSize() const;
+  QSize sizeHint() const override { return captionSize(); }
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  void fitToCaption();
+
+  QString text_;
+  QColor foreground_;
+  QColor background_;
+  bool autoSize_ = true;
+  bool clickable_ = false;
+  bool pressed_ = false;
+};
+
+}  // namespace antenna::ui

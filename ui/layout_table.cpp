@@ -1,0 +1,170 @@
+#include "ui/layout_table.h"
+
+#include <QColor>
+#include <algorithm>
+#include <climits>
+#include <map>
+#include <string>
+
+#include "ui/edit_field.h"
+#include "ui/form_label.h"
+#include "ui/group_box.h"
+#include "ui/memo.h"
+#include "ui/push_button.h"
+
+namespace antenna::ui {
+
+bool isGraphicKind(ControlKind kind) {
+  switch (kind) {
+    case ControlKind::Label:
+    case ControlKind::PictureStretched:
+    case ControlKind::PictureAutoSize:
+    case ControlKind::PictureNatural:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+QWidget* createLabel(QWidget* parent, const ControlRow& row) {
+  auto* label = new FormLabel(parent);
+  const LabelLook look = row.look ? *row.look : LabelLook{};
+  label->setAutoSize(look.autoSize);
+  if (look.font) label->setFont(look.font());
+  if (look.colour) label->setTextColour(QColor::fromRgb(*look.colour));
+  if (look.background) label->setBackgroundColour(QColor::fromRgb(*look.background));
+  if (look.cursor != Qt::ArrowCursor) label->setCursor(look.cursor);
+  label->setClickable(look.clickable);
+  label->move(row.left, row.top);
+  if (!look.autoSize) label->resize(row.width, row.height);
+  label->setText(QString::fromUtf8(row.text));
+  return label;
+}
+
+QWidget* createPicture(QWidget* parent, const ControlRow& row) {
+  // Stand-in until the picture box lands: keeps the place, paints nothing.
+  auto* box = new QWidget(parent);
+  box->setGeometry(row.left, row.top, row.width, row.height);
+  return box;
+}
+
+QWidget* createControl(QWidget* parent, const ControlRow& row) {
+  const QString text = QString::fromUtf8(row.text);
+  switch (row.kind) {
+    case ControlKind::Label:
+      return createLabel(parent, row);
+    case ControlKind::PictureStretched:
+    case ControlKind::PictureAutoSize:
+    case ControlKind::PictureNatural:
+      return createPicture(parent, row);
+    case ControlKind::Edit: {
+      auto* edit = new EditField(parent);
+      edit->setText(text);
+      edit->setCursorPosition(0);
+      edit->setGeometry(row.left, row.top, row.width, EditField::kHeight);
+      return edit;
+    }
+    case ControlKind::Button:
+    case ControlKind::BitButton: {
+      auto* button = new PushButton(parent);
+      button->setText(text);
+      button->setGeometry(row.left, row.top, row.width, row.height);
+      return button;
+    }
+    case ControlKind::GroupBox: {
+      auto* box = new GroupBox(parent);
+      box->setTitle(text);
+      box->setGeometry(row.left, row.top, row.width, row.height);
+      return box;
+    }
+    case ControlKind::RadioButton: {
+      auto* radio = new RadioButton(parent);
+      radio->setText(text);
+      radio->setChecked((row.flags & kSelected) != 0);
+      radio->setGeometry(row.left, row.top, row.width, row.height);
+      return radio;
+    }
+    case ControlKind::Memo: {
+      auto* memo = new Memo(parent);
+      memo->setPlainText(text);
+      memo->setVerticalScrollBarShown((row.flags & kVerticalScrollBar) != 0);
+      memo->setGeometry(row.left, row.top, row.width, row.height);
+      return memo;
+    }
+  }
+  throw std::logic_error("unknown control kind");
+}
+
+struct Placed {
+  const ControlRow* row;
+  QWidget* widget;
+};
+
+// Tab order of the windowed controls whose container is `container`
+// (nullptr: the parent), each container followed by its own controls.
+void appendTabOrder(const std::vector<Placed>& placed, const char* container,
+                    std::vector<QWidget*>& order) {
+  std::vector<const Placed*> own;
+  for (const Placed& p : placed) {
+    if (isGraphicKind(p.row->kind)) continue;
+    const bool same = container == nullptr ? p.row->container == nullptr
+                                           : p.row->container != nullptr &&
+                                                 std::string(p.row->container) == container;
+    if (same) own.push_back(&p);
+  }
+  // Rows without a tab order follow those with one, in creation order.
+  std::stable_sort(own.begin(), own.end(), [](const Placed* a, const Placed* b) {
+    const auto key = [](const Placed* p) {
+      return p->row->tabOrder == kNoTab ? INT_MAX : p->row->tabOrder;
+    };
+    return key(a) < key(b);
+  });
+  for (const Placed* p : own) {
+    order.push_back(p->widget);
+    if (p->row->kind == ControlKind::GroupBox) appendTabOrder(placed, p->row->name, order);
+  }
+}
+
+}  // namespace
+
+std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> rows) {
+  std::map<std::string, QWidget*> containers;
+  std::vector<Placed> placed;
+  placed.reserve(rows.size());
+  for (const ControlRow& row : rows) {
+    QWidget* owner = parent;
+    if (row.container) {
+      const auto found = containers.find(row.container);
+      if (found == containers.end()) {
+        throw std::logic_error(std::string("control ") + row.name + " names unknown container " +
+                               row.container);
+      }
+      owner = found->second;
+    }
+    QWidget* widget = createControl(owner, row);
+    widget->setObjectName(QString::fromUtf8(row.name));
+    if (row.flags & kHidden) widget->setVisible(false);
+    if (row.kind == ControlKind::GroupBox) containers[row.name] = widget;
+    placed.push_back({&row, widget});
+  }
+
+  // Created in row order, every control already lies above the earlier ones.
+  // Lowering the graphic ones from the last to the first puts them beneath
+  // all windowed controls while keeping their own order.
+  for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
+    if (isGraphicKind(it->row->kind)) it->widget->lower();
+  }
+
+  std::vector<QWidget*> order;
+  appendTabOrder(placed, nullptr, order);
+  chainTabOrder(order);
+  return order;
+}
+
+void chainTabOrder(const std::vector<QWidget*>& order) {
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace antenna::ui
