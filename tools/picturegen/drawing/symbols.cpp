@@ -337,7 +337,7 @@ void Schematic::block(const QRectF& r, const QColor& fill, const QString& title,
   drawNotationAt(p_, anchor, titleAlign, title, f);
 }
 
-QPointF Schematic::pin(QPointF at, Facing outward, const QString& name) {
+QPointF Schematic::pin(QPointF at, Facing outward, const QString& name, PinName place) {
   const qreal u = unit();
   const qreal s = 6 * u;
   const QPointF dir = facingVector(outward);
@@ -356,13 +356,20 @@ QPointF Schematic::pin(QPointF at, Facing outward, const QString& name) {
   if (!name.isEmpty()) {
     QFont f = labelFont();
     f.setPixelSize(std::max(8, int(std::lround(f.pixelSize() * 0.85))));
-    const QPointF inside = padCentre - dir * (s / 2 + 3 * u);
+    QPointF inside = padCentre - dir * (s / 2 + 3 * u);
     Qt::Alignment align;
     switch (outward) {
       case Facing::Right: align = Qt::AlignRight | Qt::AlignVCenter; break;
       case Facing::Left: align = Qt::AlignLeft | Qt::AlignVCenter; break;
       case Facing::Up: align = Qt::AlignHCenter | Qt::AlignTop; break;
       case Facing::Down: align = Qt::AlignHCenter | Qt::AlignBottom; break;
+    }
+    const bool sideways = outward == Facing::Left || outward == Facing::Right;
+    if (sideways && place != PinName::Beside) {
+      // Tuck the name against the pad, clear of the wire that runs on inside.
+      inside = padCentre - dir * (s / 2) + QPointF(0, place == PinName::Above ? -3 * u : 3 * u);
+      align = (align & Qt::AlignHorizontal_Mask) |
+              (place == PinName::Above ? Qt::AlignBottom : Qt::AlignTop);
     }
     p_.setPen(textColor());
     drawNotationAt(p_, inside, align, name, f);

@@ -101,7 +101,10 @@ class Schematic {
              const QColor& border = QColor());
   // Small connector symbol on a block edge at `at`, facing outward, the pin
   // name written inside the block; returns the outer end of the pin stub.
-  QPointF pin(QPointF at, Facing outward, const QString& name);
+  // For a left/right-facing pin the name sits level with the pin (Beside), or
+  // just above or below it where a wire inside the block continues the pin.
+  enum class PinName { Beside, Above, Below };
+  QPointF pin(QPointF at, Facing outward, const QString& name, PinName place = PinName::Beside);
 
   // Straight arrow from a to b with a filled head at b (and at a if both).
   void arrow(QPointF a, QPointF b, bool bothEnds = false);
