@@ -10,6 +10,7 @@
 #include "ui/form_label.h"
 #include "ui/group_box.h"
 #include "ui/memo.h"
+#include "ui/picture_box.h"
 #include "ui/push_button.h"
 
 namespace antenna::ui {
@@ -44,10 +45,12 @@ QWidget* createLabel(QWidget* parent, const ControlRow& row) {
 }
 
 QWidget* createPicture(QWidget* parent, const ControlRow& row) {
-  // Stand-in until the picture box lands: keeps the place, paints nothing.
-  auto* box = new QWidget(parent);
-  box->setGeometry(row.left, row.top, row.width, row.height);
-  return box;
+  const PictureBox::Mode mode = row.kind == ControlKind::PictureStretched ? PictureBox::Mode::Stretched
+                                : row.kind == ControlKind::PictureAutoSize
+                                    ? PictureBox::Mode::AutoSize
+                                    : PictureBox::Mode::Natural;
+  return new PictureBox(parent, row.name, QRect(row.left, row.top, row.width, row.height), mode,
+                        (row.flags & kHidden) == 0);
 }
 
 QWidget* createControl(QWidget* parent, const ControlRow& row) {

@@ -14,7 +14,8 @@
 // What the builder guarantees:
 // - objectName = the row's name; geometry as given (edit fields are 21 px high
 //   whatever the row says; autosizing labels take their caption's size at the
-//   row's left and top);
+//   row's left and top; a picture box shows the picture whose id is its name,
+//   and one sized to its picture takes that picture's size);
 // - z-order: labels and picture boxes lie beneath every other control of the
 //   same parent; within each of the two groups a later row lies above an
 //   earlier one (an overlapping later button lies above an earlier group box);
