@@ -53,7 +53,7 @@ subset() {  # source-ttc face-index output family
 import sys
 from fontTools.ttLib import TTFont
 src, dst, family = sys.argv[1:4]
-f = TTFont(src)
+f = TTFont(src, recalcTimestamp=False)  # same input, same bytes: no churn in git
 name = f["name"]
 style = name.getDebugName(2)
 ps = family.replace(" ", "") + "-" + style.replace(" ", "")
