@@ -1,0 +1,160 @@
+// The conversation: one answer line per request, in order, flushed at once;
+// each request starts afresh; bytes pass through as UTF-8.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "calc_process.h"
+
+namespace antenna::testing {
+namespace {
+
+using nlohmann::json;
+
+TEST(CliProtocol, TypicalRoadScriptGivesBothProgramsResults) {
+  std::ifstream script(TYPICAL_ROAD_PATH);
+  ASSERT_TRUE(script) << TYPICAL_ROAD_PATH;
+  std::stringstream text;
+  text << script.rdbuf();
+  auto answers = answersTo(text.str());
+  ASSERT_EQ(answers.size(), 2u);
+  const json& design = answers[0]["fields"];
+  EXPECT_EQ(design["Edit2"], "230");
+  EXPECT_EQ(design["Edit9"], "178.799362182617");
+  EXPECT_EQ(design["Label34"], "13.56");
+  EXPECT_EQ(design["Label33"], "0.00%");
+  EXPECT_EQ(design["Label27"], "34.92");
+  EXPECT_EQ(answers[0]["reports"], json::array());
+  const json& compact = answers[1]["fields"];
+  EXPECT_EQ(compact["Edit2"], "380");
+  EXPECT_EQ(compact["Label27"], "35.28");
+  EXPECT_FALSE(compact.contains("Label34"));
+  EXPECT_EQ(answers[1]["reports"], json::array());
+}
+
+TEST(CliProtocol, EachAnswerIsFlushedBeforeTheNextRequestArrives) {
+  CalcProcess calc;
+  for (const char* text : {"1", "2.5", "x"}) {
+    calc.write(json{{"text", text}}.dump() + "\n");
+    auto line = calc.readLine(5000);
+    ASSERT_TRUE(line) << "no answer to " << text << " while the input stays open";
+    EXPECT_EQ(json::parse(*line).contains("fault"), std::string(text) == "x");
+  }
+  EXPECT_EQ(calc.wait(), 0);
+}
+
+TEST(CliProtocol, AnswersKeepRequestOrderWithErrorsInBetween) {
+  auto answers = answersTo(
+      "{\"text\": \"1\"}\n"
+      "not json\n"
+      "{\"program\": \"compact\", \"press\": [\"BitBtn1Click\"]}\n"
+      "{\"program\": \"galaxy\"}\n"
+      "{\"text\": \"2\"}\n");
+  ASSERT_EQ(answers.size(), 5u);
+  EXPECT_EQ(answers[0]["extended"]["general"], "1");
+  EXPECT_TRUE(answers[1].contains("error"));
+  EXPECT_EQ(answers[2]["fields"]["Edit7"], "0");
+  EXPECT_TRUE(answers[3].contains("error"));
+  EXPECT_EQ(answers[4]["extended"]["general"], "2");
+}
+
+TEST(CliProtocol, LastLineWithoutNewlineIsAnswered) {
+  auto answers = answersTo("{\"text\": \"1\"}\n{\"text\": \"3\"}");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[1]["extended"]["general"], "3");
+}
+
+TEST(CliProtocol, BlankLinesSkippedAndCarriageReturnsIgnored) {
+  auto answers = answersTo("\n   \n{\"text\": \"4\"}\r\n\r\n{\"text\": \"5\"}\r\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["extended"]["general"], "4");
+  EXPECT_EQ(answers[1]["extended"]["general"], "5");
+}
+
+TEST(CliProtocol, EmptyInputGivesNoAnswer) { EXPECT_TRUE(answersTo("").empty()); }
+
+TEST(CliProtocol, EveryRequestStartsFromTheStartTextsAndADot) {
+  auto answers = answersTo(
+      "{\"program\": \"compact\", \"decimalSeparator\": \",\", \"set\": {\"Edit4\": \"0,13\"},"
+      " \"press\": [\"Button1Click\", \"Button2Click\", \"BitBtn1Click\"]}\n"
+      "{\"program\": \"compact\", \"press\": [\"Button1Click\", \"Button2Click\"]}\n"
+      "{\"text\": \"0,5\"}\n");
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_EQ(answers[0]["fields"]["Edit5"], "0,251969248056412");
+  EXPECT_EQ(answers[0]["fields"]["Edit9"], "353,714752197266");
+  // Nothing of the first request survives: start texts, "." again.
+  EXPECT_EQ(answers[1]["fields"]["Edit4"], "0.13");
+  EXPECT_EQ(answers[1]["fields"]["Edit5"], "0.251969248056412");
+  EXPECT_EQ(answers[1]["fields"]["Edit7"], "Edit7");
+  EXPECT_EQ(answers[1]["reports"], json::array());
+  EXPECT_EQ(answers[2]["fault"]["kind"], "EConvertError");
+}
+
+TEST(CliProtocol, RequestAfterAFaultGivesAFreshProgramsResult) {
+  auto answers = answersTo(
+      "{\"program\": \"design\", \"set\": {\"Edit15\": \"6e4931\", \"Edit16\": \"6e4931\"},"
+      " \"press\": [\"Button1Click\", \"Button2Click\", \"BitBtn1Click\"]}\n"
+      "{\"program\": \"design\", \"press\": [\"Button1Click\", \"Button2Click\"]}\n");
+  ASSERT_EQ(answers.size(), 2u);
+  EXPECT_EQ(answers[0]["reports"].size(), 3u);
+  EXPECT_EQ(answers[1]["fields"]["Edit6"], "635.612121582031");
+  EXPECT_EQ(answers[1]["reports"], json::array());
+}
+
+TEST(CliProtocol, ChineseTextsPassThroughAsUtf8) {
+  CalcProcess calc;
+  calc.write(
+      "{\"program\": \"compact\", \"set\": {\"Edit1\": \"两圈\"},"
+      " \"press\": [\"Button1Click\", \"Button2Click\"]}\n"
+      "{\"program\": \"design\", \"press\": [\"Button2Click\"]}\n");
+  calc.closeInput();
+  auto lines = calc.readAllLines();
+  ASSERT_EQ(lines.size(), 2u);
+  // Raw UTF-8 on the wire, not \u escapes.
+  EXPECT_NE(lines[0].find("\"Edit1\":\"两圈\""), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("'两圈' is not a valid floating point value."), std::string::npos);
+  EXPECT_NE(lines[1].find("先计算别的参数"), std::string::npos) << lines[1];
+}
+
+TEST(CliProtocol, AnswerListsEveryFieldInPageOrder) {
+  json answer = answerTo("{\"program\": \"design\"}");
+  std::vector<std::string> names;
+  for (auto& [name, text] : answer["fields"].items()) names.push_back(name);
+  // nlohmann's json sorts keys; the order is checked on the raw line instead.
+  EXPECT_EQ(names.size(), 20u);
+  CalcProcess calc;
+  calc.write("{\"program\": \"compact\"}\n");
+  calc.closeInput();
+  auto lines = calc.readAllLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "{\"fields\":{\"Edit1\":\"1\",\"Edit2\":\"0\",\"Edit3\":\"1\",\"Edit4\":\"0.13\","
+            "\"Edit5\":\"0\",\"Edit6\":\"0\",\"Edit15\":\"115\",\"Edit16\":\"75\","
+            "\"Edit17\":\"0\",\"Edit7\":\"Edit7\",\"Edit8\":\"Edit8\",\"Edit9\":\"Edit9\","
+            "\"Edit10\":\"Edit10\",\"Edit11\":\"Edit11\",\"Edit12\":\"Edit12\","
+            "\"Edit13\":\"Edit13\",\"Edit14\":\"Edit14\",\"Label27\":\"Label27\"},"
+            "\"reports\":[]}");
+}
+
+TEST(CliProtocol, HelpExplainsBothRequestKinds) {
+  CalcProcess calc({"--help"});
+  calc.closeInput();
+  std::string all;
+  for (const std::string& line : calc.readAllLines()) all += line + "\n";
+  EXPECT_EQ(calc.wait(), 0);
+  for (const char* needle : {"\"program\"", "\"press\"", "\"set\"", "\"text\"",
+                             "decimalSeparator", "\"error\"", "Button6Click", "fixed prompt",
+                             "default error report", "EOverflow"})
+    EXPECT_NE(all.find(needle), std::string::npos) << needle;
+}
+
+TEST(CliProtocol, UnknownArgumentIsRefused) {
+  CalcProcess calc({"--frobnicate"});
+  calc.closeInput();
+  EXPECT_TRUE(calc.readAllLines().empty());
+  EXPECT_EQ(calc.wait(), 2);
+}
+
+}  // namespace
+}  // namespace antenna::testing
