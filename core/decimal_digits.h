@@ -7,6 +7,11 @@
 //   quantity of "0.12186953", P 15 -> digits "121869526803494", D 0
 //   toDecimalDigits(-0.004f, 18, 2) -> no digits, not negative
 // Digits never end in '0'; no digits means zero, and then negative is false.
+// Extended subnormals count as zero; infinities and NaNs also give no digits
+// (the formatters write them as "INF", "-INF", "NAN" before asking).
+// The 18-digit string always has 18 significant digits: for numbers below
+// about 1e-205 the first estimate of D can be one too high, and the scaling
+// is then redone with D one lower.
 #include <cstdint>
 #include <string>
 

@@ -5,6 +5,8 @@
 //   formatGeneral(1e15L)            -> "1E15"
 //   formatGeneral(0.0001f)          -> "9.99999974737875E-5"
 //   formatGeneral(-0.0L)            -> "0"
+// Infinities and NaNs never come from a calculation; they are written
+// "INF", "-INF" and "NAN".
 #include <string>
 
 #include "core/extended_format.h"
