@@ -46,7 +46,8 @@ float coilResistance(const CoilInputs& in) {
 float coilInductance(const CoilInputs& in) {
   const long double ratio = checkedDiv(in.perimeter, in.width);
   const long double logRatio = extLn(ratio);
-  const long double shapeTerm = checkedSub(logRatio, static_cast<long double>(shapeFactor(in.shape)));
+  const long double shapeTerm =
+      checkedSub(logRatio, static_cast<long double>(shapeFactor(in.shape)));
   long double lengthCm = checkedDiv(in.perimeter, kMillimetresPerCentimetre);
   lengthCm = checkedMul(lengthCm, kInductanceFactor);
   const long double lengthTerm = checkedMul(shapeTerm, lengthCm);

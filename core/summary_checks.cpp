@@ -16,7 +16,7 @@ constexpr long double kCarrierMHz = 13.56L;
 constexpr long double kCarrierOmega = 85.1568L;
 constexpr long double kNanohenryToOhm = 0.001L;
 constexpr long double kToSquarePicoseconds = 1000.0L;  // 1 pF * 1 nH = 1000 ps^2
-constexpr long double kToMegahertz = 1e6L;  // 1 / (1 ps) = 1e6 MHz
+constexpr long double kToMegahertz = 1e6L;             // 1 / (1 ps) = 1e6 MHz
 constexpr long double kPercent = 100.0L;
 constexpr long double kSquareRoot = 0.5L;
 
@@ -30,8 +30,7 @@ float qualityFrom(long double omegaL, float rant, float re) {
 
 }  // namespace
 
-std::array<std::string, 5> summaryTransfer(float rant, float lant, float rext, float cs,
-                                           float cp) {
+std::array<std::string, 5> summaryTransfer(float rant, float lant, float rext, float cs, float cp) {
   return {formatFixed2(rant), formatFixed2(lant), formatFixed2(rext), formatFixed2(cs),
           formatFixed2(cp)};
 }

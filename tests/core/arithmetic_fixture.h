@@ -32,7 +32,9 @@ std::optional<CalcFaultKind> faultOf(F&& f) {
 }
 
 // Bit-for-bit equality, so that -0 differs from +0.
-inline bool sameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+inline bool sameBits(float a, float b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 inline bool sameBits(long double a, long double b) {
   return std::memcmp(&a, &b, 10) == 0;  // the 6 padding bytes carry nothing
 }

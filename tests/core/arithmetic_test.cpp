@@ -19,10 +19,14 @@ enum class Op { Add, Sub, Mul, Div };
 
 long double apply(Op op, long double a, long double b) {
   switch (op) {
-    case Op::Add: return checkedAdd(a, b);
-    case Op::Sub: return checkedSub(a, b);
-    case Op::Mul: return checkedMul(a, b);
-    case Op::Div: return checkedDiv(a, b);
+    case Op::Add:
+      return checkedAdd(a, b);
+    case Op::Sub:
+      return checkedSub(a, b);
+    case Op::Mul:
+      return checkedMul(a, b);
+    case Op::Div:
+      return checkedDiv(a, b);
   }
   return 0;
 }

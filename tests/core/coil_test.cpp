@@ -15,9 +15,13 @@ using testing::faultOf;
 using testing::sameBits;
 
 // A field text as the page holds it: parsed to extended, kept as 32 bits.
-float quantity(long double parsed) { return roundToFloat32(parsed); }
+float quantity(long double parsed) {
+  return roundToFloat32(parsed);
+}
 // The 32-bit value that a 15-digit result text stands for.
-float shown(const char* text) { return std::strtof(text, nullptr); }
+float shown(const char* text) {
+  return std::strtof(text, nullptr);
+}
 
 CoilInputs inputs(float n, float l, float d, float t, CoilShape shape = CoilShape::Rectangular) {
   CoilInputs in;
@@ -54,8 +58,7 @@ TEST_F(CoilTest, PerimeterBeyondTheExtendedRangeFaultsWithOverflow) {
 TEST_F(CoilTest, ShapeFactorsAreThe32BitValues) {
   EXPECT_EQ(static_cast<long double>(shapeFactor(CoilShape::Rectangular)),
             1.47000002861022949218750L);
-  EXPECT_EQ(static_cast<long double>(shapeFactor(CoilShape::Circular)),
-            1.07000005245208740234375L);
+  EXPECT_EQ(static_cast<long double>(shapeFactor(CoilShape::Circular)), 1.07000005245208740234375L);
 }
 
 struct WorkedExample {
@@ -148,14 +151,16 @@ TEST_F(CoilTest, NegativeTurnsGiveANegativeResistance) {
 }
 
 TEST_F(CoilTest, ParametersStopAtTheFirstFaultingStep) {
-  EXPECT_EQ(faultOf([] { (void)coilParameters(inputs(2, 230, 1, 0)); }), CalcFaultKind::EZeroDivide);
+  EXPECT_EQ(faultOf([] { (void)coilParameters(inputs(2, 230, 1, 0)); }),
+            CalcFaultKind::EZeroDivide);
   EXPECT_EQ(faultOf([] { (void)coilParameters(inputs(2, 0, 1, 1)); }), CalcFaultKind::EZeroDivide);
 }
 
 TEST_F(CoilTest, AfterAFaultTheSameInputsGiveTheFreshResult) {
   const CoilInputs good = inputs(2.0f, 230.0f, 1.0f, quantity(0.13L));
   const CoilParameters fresh = coilParameters(good);
-  const CoilInputs faults[] = {inputs(2, 230, 0, 0), inputs(-2, 230, 1, 1), inputs(1e30f, 230, 1, 1)};
+  const CoilInputs faults[] = {inputs(2, 230, 0, 0), inputs(-2, 230, 1, 1),
+                               inputs(1e30f, 230, 1, 1)};
   for (const CoilInputs& bad : faults) {
     EXPECT_NE(faultOf([&] { (void)coilParameters(bad); }), std::nullopt);
     const CoilParameters again = coilParameters(good);

@@ -44,8 +44,8 @@ TEST_F(ExtFunctionsTest, LnFaults) {
 // glibc's logl is the same fldln2; fyl2x, so it serves as the independent
 // reference, bit for bit.
 TEST_F(ExtFunctionsTest, LnMatchesTheLibraryBitForBit) {
-  const long double xs[] = {2.0L, 0.5L, 230.0L, 1.7999999523162841796875L, 1e-4000L,
-                            1e4000L, 0x1p-16400L, 3.0L, 0.1L};
+  const long double xs[] = {2.0L,        0.5L, 230.0L, 1.7999999523162841796875L, 1e-4000L, 1e4000L,
+                            0x1p-16400L, 3.0L, 0.1L};
   for (long double x : xs) {
     SCOPED_TRACE(static_cast<double>(x));
     EXPECT_TRUE(sameBits(extLn(x), logl(x)));
@@ -77,8 +77,19 @@ long double expLongHand(long double x) {
 }
 
 TEST_F(ExtFunctionsTest, ExpFollowsTheStepsOneByOne) {
-  const long double xs[] = {0.0L, 1.0L, -1.0L, 0.3L, 0.35L, -0.35L, 1.2476649815L, 3.7L,
-                            -20.3L, 1000.25L, -11000.0L, 11356.0L, 2.5L * 0.6931471805599453L};
+  const long double xs[] = {0.0L,
+                            1.0L,
+                            -1.0L,
+                            0.3L,
+                            0.35L,
+                            -0.35L,
+                            1.2476649815L,
+                            3.7L,
+                            -20.3L,
+                            1000.25L,
+                            -11000.0L,
+                            11356.0L,
+                            2.5L * 0.6931471805599453L};
   for (long double x : xs) {
     SCOPED_TRACE(static_cast<double>(x));
     EXPECT_TRUE(sameBits(extExp(x), expLongHand(x)))
@@ -97,7 +108,9 @@ TEST_F(ExtFunctionsTest, ExpIsCloseToTheLibrary) {
   }
 }
 
-TEST_F(ExtFunctionsTest, ExpOfZeroIsOne) { EXPECT_EQ(extExp(0.0L), 1.0L); }
+TEST_F(ExtFunctionsTest, ExpOfZeroIsOne) {
+  EXPECT_EQ(extExp(0.0L), 1.0L);
+}
 
 TEST_F(ExtFunctionsTest, ExpBeyondTheExtendedRangeFaultsWithOverflow) {
   EXPECT_GT(extExp(11356.5L), 1e4932L);

@@ -13,7 +13,9 @@ class MatchingNetworkTest : public testing::ArithmeticTest {};
 using testing::faultOf;
 using testing::sameBits;
 
-float shown(const char* text) { return std::strtof(text, nullptr); }
+float shown(const char* text) {
+  return std::strtof(text, nullptr);
+}
 
 struct WorkedExample {
   const char* name;

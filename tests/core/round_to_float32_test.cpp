@@ -76,6 +76,12 @@ TEST_F(RoundToFloat32Test, AtOrBeyondTheThresholdFaultsWithOverflow) {
   }
 }
 
+// No NaN is ever stored as a quantity, wherever it came from.
+TEST_F(RoundToFloat32Test, NaNFaultsAsInvalid) {
+  EXPECT_EQ(faultOf([] { (void)roundToFloat32(std::numeric_limits<long double>::quiet_NaN()); }),
+            CalcFaultKind::EInvalidOp);
+}
+
 TEST_F(RoundToFloat32Test, RoundingAfterAnOverflowEqualsAFreshRounding) {
   const float fresh = roundToFloat32(0.13L);
   EXPECT_EQ(faultOf([] { (void)roundToFloat32(1e39L); }), CalcFaultKind::EOverflow);

@@ -19,7 +19,9 @@ using testing::faultOf;
 using testing::sameBits;
 
 // A two-decimal summary text as the page holds it after the transfer.
-float field(long double parsed) { return roundToFloat32(parsed); }
+float field(long double parsed) {
+  return roundToFloat32(parsed);
+}
 
 TEST_F(SummaryChecksTest, TransferRoundsEachValueToTwoDecimalsInOrder) {
   const auto texts = summaryTransfer(0.305015385150909f, 635.612121582031f, 1.24146163463593f,
@@ -80,23 +82,39 @@ struct FailureCase {
 };
 
 TEST_F(SummaryChecksTest, Failures) {
-  //                                        Rant   Lant    Re     Cs     Cp
+  // Values in the order Rant, Lant, Re, Cs, Cp.
   const FailureCase cases[] = {
-      {"negative_total_capacitance", {0.31f, 635.61f, 1.24f, 38.16f, -300.0f},
-       CalcFaultKind::EInvalidOp, std::nullopt},
-      {"negative_inductance", {0.31f, -635.61f, 1.24f, 38.16f, 178.80f}, CalcFaultKind::EInvalidOp,
+      {"negative_total_capacitance",
+       {0.31f, 635.61f, 1.24f, 38.16f, -300.0f},
+       CalcFaultKind::EInvalidOp,
        std::nullopt},
-      {"zero_total_capacitance", {0.31f, 635.61f, 1.24f, 38.16f, -38.16f},
-       CalcFaultKind::EZeroDivide, std::nullopt},
-      {"zero_inductance", {0.31f, 0.0f, 1.24f, 38.16f, 178.80f}, CalcFaultKind::EZeroDivide,
+      {"negative_inductance",
+       {0.31f, -635.61f, 1.24f, 38.16f, 178.80f},
+       CalcFaultKind::EInvalidOp,
        std::nullopt},
-      {"zero_total_resistance", {0.31f, 635.61f, -0.31f, 38.16f, 178.80f}, std::nullopt,
+      {"zero_total_capacitance",
+       {0.31f, 635.61f, 1.24f, 38.16f, -38.16f},
+       CalcFaultKind::EZeroDivide,
+       std::nullopt},
+      {"zero_inductance",
+       {0.31f, 0.0f, 1.24f, 38.16f, 178.80f},
+       CalcFaultKind::EZeroDivide,
+       std::nullopt},
+      {"zero_total_resistance",
+       {0.31f, 635.61f, -0.31f, 38.16f, 178.80f},
+       std::nullopt,
        CalcFaultKind::EZeroDivide},
-      {"zero_resistance_and_inductance", {0.0f, 0.0f, 0.0f, 38.16f, 178.80f},
-       CalcFaultKind::EZeroDivide, CalcFaultKind::EInvalidOp},
-      {"frequency_beyond_32_bits", {0.31f, 1e-38f, 1.24f, 1e-38f, 0.0f}, CalcFaultKind::EOverflow,
+      {"zero_resistance_and_inductance",
+       {0.0f, 0.0f, 0.0f, 38.16f, 178.80f},
+       CalcFaultKind::EZeroDivide,
+       CalcFaultKind::EInvalidOp},
+      {"frequency_beyond_32_bits",
+       {0.31f, 1e-38f, 1.24f, 1e-38f, 0.0f},
+       CalcFaultKind::EOverflow,
        std::nullopt},
-      {"quality_beyond_32_bits", {1e-38f, 3e38f, 0.0f, 38.16f, 178.80f}, std::nullopt,
+      {"quality_beyond_32_bits",
+       {1e-38f, 3e38f, 0.0f, 38.16f, 178.80f},
+       std::nullopt,
        CalcFaultKind::EOverflow},
   };
   const float fr = field(13.56L);

@@ -25,7 +25,9 @@ class WorkedExamplesTest : public testing::ArithmeticTest {
 };
 using testing::faultOf;
 
-float field(std::string_view text) { return roundToFloat32(parseFieldNumber(text)); }
+float field(std::string_view text) {
+  return roundToFloat32(parseFieldNumber(text));
+}
 
 std::string perimeterText(CoilShape shape, std::string_view a, std::string_view b,
                           std::string_view d) {
@@ -75,11 +77,27 @@ struct Road {
 };
 
 const Road kRoads[] = {
-    {"design_tool", "2", "230", "1", "0.13", "0.305015385150909", "635.612121582031",
-     "1.24146163463593", "38.1553916931152", "178.799362182617",
+    {"design_tool",
+     "2",
+     "230",
+     "1",
+     "0.13",
+     "0.305015385150909",
+     "635.612121582031",
+     "1.24146163463593",
+     "38.1553916931152",
+     "178.799362182617",
      {"0.31", "635.61", "1.24", "38.16", "178.80"}},
-    {"calculator", "1", "380", "1", "0.13", "0.251969248056412", "339.733001708984",
-     "0.574618637561798", "52.1894989013672", "353.714752197266",
+    {"calculator",
+     "1",
+     "380",
+     "1",
+     "0.13",
+     "0.251969248056412",
+     "339.733001708984",
+     "0.574618637561798",
+     "52.1894989013672",
+     "353.714752197266",
      {"0.25", "339.73", "0.57", "52.19", "353.71"}},
 };
 
@@ -107,8 +125,8 @@ TEST_F(WorkedExamplesTest, CoilMatchingAndTransfer) {
     EXPECT_EQ(formatGeneral(matchingCp(lantValue, cs)), r.cp);
     EXPECT_EQ(rextValue, rext) << "15 digits give the 32-bit value back";
 
-    const auto summary = summaryTransfer(field(r.rant), field(r.lant), field(r.rext),
-                                         field(r.cs), field(r.cp));
+    const auto summary =
+        summaryTransfer(field(r.rant), field(r.lant), field(r.rext), field(r.cs), field(r.cp));
     EXPECT_EQ(summary, r.summary);
   }
 }
