@@ -18,6 +18,9 @@ build: configure
 run: build
 	@scripts/run-design-tool.sh $(BUILD)
 
+screenshots: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/calculator/antenna_calculator_screenshots $(BUILD)/screenshots
+
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 

@@ -1,0 +1,51 @@
+#pragma once
+// The compact calculator's main window: a header picture with the program's
+// title over it, and the calculator notebook beneath, nothing else.
+//
+//   TForm1 Form1;  Form1.show();
+//   Form1.frameGeometry() -> QRect(260, 118, 642, 449)  (with a classic frame)
+//   TabbedNotebook1 maps to (0, 72) of the client area, showing "天线设计要求"
+//
+// The window is sizeable (no maximize button); its content never moves or
+// grows: when the window is smaller than the content, scroll bars reach it.
+// No handler catches a failure: every failed calculation reaches the
+// application's default error report.
+#include <QWidget>
+
+class QScrollArea;
+
+namespace antenna {
+class CalculatorPageSet;
+}
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // Screen position of the window's outer top-left corner.
+  static constexpr int kLeft = 260;
+  static constexpr int kTop = 118;
+  // The outer size is 642 x 449. Qt sizes a window by its client area, so
+  // this is that size less a classic sizeable frame: 4 px on each side and a
+  // 19 px title bar (642 - 8 = 634, 449 - 27 = 422).
+  static constexpr int kClientWidth = 634;
+  static constexpr int kClientHeight = 422;
+  // How far the controls reach across and down the client area: the extent
+  // the scroll bars scroll over.
+  static constexpr int kContentWidth = 633;
+  static constexpr int kContentHeight = 417;
+
+  explicit TForm1(QWidget* parent = nullptr);
+
+  antenna::CalculatorPageSet* pages() const { return pages_; }
+  // The widget the controls stand on; positions are measured on it.
+  QWidget* clientArea() const { return content_; }
+  QScrollArea* scrollArea() const { return scroll_; }
+
+ private:
+  // Writes the calculator's start texts once every control exists.
+  void FormCreate();
+
+  QScrollArea* scroll_;
+  QWidget* content_;
+  antenna::CalculatorPageSet* pages_ = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// The layout tables of the four calculator pages, in creation order, as each
+// program lays them out. Both programs share pages 1 to 3; the summary page
+// differs (the compact calculator's summary layout and no resonance check).
+//
+//   calculatorPageCaptions()[1]                        -> "天线等效参数测量和计算"
+//   calculatorPageRows(Program::CompactCalculator, 3)  -> rows without Button6,
+//                                                         Label29, Label31..Label34
+#include <array>
+#include <span>
+#include <vector>
+
+#include "pages/logic/program.h"
+#include "ui/layout_table.h"
+
+namespace antenna {
+
+inline constexpr int kCalculatorPageCount = 4;
+
+// Captions of the four tabs, in page order.
+std::span<const char* const> calculatorPageCaptions();
+
+// The rows of page `index` (0..3) for `program`, in creation order.
+std::vector<ui::ControlRow> calculatorPageRows(Program program, int index);
+
+}  // namespace antenna
