@@ -1,0 +1,75 @@
+#include "ui/report_forms.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWidget>
+
+#include "core/error_report_text.h"
+
+namespace antenna::ui {
+
+namespace {
+
+// A message box owned by the application (no parent window), modal for all of
+// it, that opens in the middle of the screen rather than wherever the window
+// system would put a parentless dialog.
+class CentredMessageBox : public QMessageBox {
+ public:
+  CentredMessageBox(Icon icon, const QString& text) {
+    setIcon(icon);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+    setText(text);
+    // Plain text: a failure message quoting a field text must show the
+    // field's characters, never be read as markup.
+    setTextFormat(Qt::PlainText);
+    setWindowModality(Qt::ApplicationModal);
+    QPushButton* ok = addButton(QMessageBox::Ok);
+    setDefaultButton(ok);
+    setEscapeButton(ok);
+  }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    // The box settles its size while being shown; centre it after that.
+    QMessageBox::showEvent(event);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+      QRect frame = frameGeometry();
+      frame.moveCenter(screen->availableGeometry().center());
+      move(frame.topLeft());
+    }
+  }
+};
+
+}  // namespace
+
+void showFixedPrompt(const QString& text) {
+  CentredMessageBox box(QMessageBox::NoIcon, text);
+  box.exec();
+}
+
+void showDefaultErrorReport(const QString& message) {
+  const QString text =
+      QString::fromStdString(antenna::errorReportText(message.toStdString()));
+
+  // The box blocks input to every window of the application while it is open.
+  // When it closes, the window system is free to activate any window; put
+  // back the one the user was working in, with its focused control.
+  QPointer<QWidget> activeWindow = QApplication::activeWindow();
+  QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
+
+  {
+    CentredMessageBox box(QMessageBox::Critical, text);
+    box.exec();
+  }
+
+  if (activeWindow) {
+    activeWindow->activateWindow();
+    if (focused) focused->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+}  // namespace antenna::ui
