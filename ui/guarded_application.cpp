@@ -1,0 +1,28 @@
+#include "ui/guarded_application.h"
+
+#include <exception>
+
+#include "core/calc_fault.h"
+#include "ui/report_forms.h"
+
+namespace antenna::ui {
+
+GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  // The report is shown from inside the catch blocks: by then the failed
+  // handler's frames are gone, and the report's own event loop runs through
+  // this same guard.
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const antenna::CalcFault& fault) {
+    showDefaultErrorReport(QString::fromStdString(fault.message()));
+  } catch (const std::exception& failure) {
+    showDefaultErrorReport(QString::fromLocal8Bit(failure.what()));
+  } catch (...) {
+    showDefaultErrorReport(QString::fromLatin1(kUnknownFailureMessage));
+  }
+  return true;
+}
+
+}  // namespace antenna::ui
