@@ -24,7 +24,7 @@ inline constexpr int kUnlimitedDecimals = -1;
 struct DecimalDigits {
   std::int16_t exponent = 0;  // D
   bool negative = false;
-  std::string digits;         // d1...dn, ASCII, 0 to 18 of them
+  std::string digits;  // d1...dn, ASCII, 0 to 18 of them
 };
 
 DecimalDigits toDecimalDigits(long double x, int significantDigits, int decimals);

@@ -10,9 +10,13 @@ namespace {
 char currentSeparator = '.';
 }  // namespace
 
-char decimalSeparator() { return currentSeparator; }
+char decimalSeparator() {
+  return currentSeparator;
+}
 
-void setDecimalSeparator(char separator) { currentSeparator = separator; }
+void setDecimalSeparator(char separator) {
+  currentSeparator = separator;
+}
 
 char separatorFromSetting(const char* setting) {
   if (setting == nullptr || std::strlen(setting) != 1) return '.';

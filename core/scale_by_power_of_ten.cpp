@@ -112,8 +112,14 @@ long double scaleByPowerOfTen(long double x, int p) {
   return scaleDown(x, -p);
 }
 
-const std::array<long double, 32>& powerTableT0() { return kT0; }
-const std::array<long double, 16>& powerTableT1() { return kT1; }
-const std::array<long double, 10>& powerTableT2() { return kT2; }
+const std::array<long double, 32>& powerTableT0() {
+  return kT0;
+}
+const std::array<long double, 16>& powerTableT1() {
+  return kT1;
+}
+const std::array<long double, 10>& powerTableT2() {
+  return kT2;
+}
 
 }  // namespace antenna

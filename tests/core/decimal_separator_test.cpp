@@ -11,12 +11,10 @@ TEST(SeparatorFromSetting, TakesOnlyASingleCharacter) {
     const char* setting;
     char separator;
   } cases[] = {
-      {",", ','}, {".", '.'}, {"'", '\''},
-      {"", '.'},    // empty setting
-      {"..", '.'},  // two characters do not fit the setting's buffer
-      {", ", '.'},
-      {"\xd9\xab", '.'},  // a two-byte arabic decimal separator
-      {nullptr, '.'},     // unreadable
+      {",", ','},     {".", '.'},        {"'", '\''}, {"", '.'},  // empty setting
+      {"..", '.'},                        // two characters do not fit the setting's buffer
+      {", ", '.'},    {"\xd9\xab", '.'},  // a two-byte arabic decimal separator
+      {nullptr, '.'},                     // unreadable
   };
   for (const auto& c : cases) {
     EXPECT_EQ(separatorFromSetting(c.setting), c.separator) << (c.setting ? c.setting : "null");

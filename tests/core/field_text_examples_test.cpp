@@ -64,7 +64,9 @@ struct ExtendedCase {
   const char* fixed2;
 };
 
-long double parsed(const char* text) { return parseFieldNumber(text); }
+long double parsed(const char* text) {
+  return parseFieldNumber(text);
+}
 
 const ExtendedCase kExtended[] = {
     {"parsed_point_13_has_no_float_tail", [] { return parsed("0.13"); }, "0.13", "0.13"},

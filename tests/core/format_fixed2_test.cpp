@@ -57,7 +57,7 @@ TEST_F(FormatFixed2Halves, RoundAwayFromZeroOnTheEighteenDigitString) {
     const char* text;
     const char* fixed2;
   } halves[] = {
-      {"0.015", "0.02"}, {"1.005", "1.01"},   {"2.675", "2.68"},
+      {"0.015", "0.02"},   {"1.005", "1.01"}, {"2.675", "2.68"},
       {"-1.005", "-1.01"}, {"0.125", "0.13"}, {"-0.005", "-0.01"},
   };
   for (const auto& h : halves) {

@@ -33,8 +33,7 @@ const GeneralCase kGeneral[] = {
     {"fifteen_digits_after_point", 0.123456789012345678L, "0.123456789012346"},
     {"digits_on_both_sides", -1234.5678L, "-1234.5678"},
     {"largest_extended", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
-    {"smallest_normal_extended", std::numeric_limits<long double>::min(),
-     "3.36210314311209E-4932"},
+    {"smallest_normal_extended", std::numeric_limits<long double>::min(), "3.36210314311209E-4932"},
     {"extended_subnormal_is_zero", std::numeric_limits<long double>::denorm_min(), "0"},
     {"negative_subnormal_is_zero", -std::numeric_limits<long double>::denorm_min(), "0"},
     // Never reached from a calculation; written plainly rather than as garbage.

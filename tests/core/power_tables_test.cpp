@@ -1,13 +1,12 @@
 // The power-of-ten tables are checked against exact powers computed with big
 // integers, so a mistyped or misrounded entry (which would shift the last
 // digit of some shown result) cannot hide behind the very arithmetic it feeds.
-#include "core/scale_by_power_of_ten.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "core/scale_by_power_of_ten.h"
 #include "core/x87.h"
 #include "tests/core/arithmetic_fixture.h"
 
@@ -99,8 +98,10 @@ ExtendedParts partsOf(long double x) {
   const int boundaryShift = p.exponent - 1 + shift;
   BigNatural power = BigNatural::powerOfTen(n);
   power.shiftLeft(shift);
-  BigNatural below = BigNatural(p.significand - 1).shiftLeft(1).plusOneFromEven().shiftLeft(boundaryShift);
-  BigNatural above = BigNatural(p.significand).shiftLeft(1).plusOneFromEven().shiftLeft(boundaryShift);
+  BigNatural below =
+      BigNatural(p.significand - 1).shiftLeft(1).plusOneFromEven().shiftLeft(boundaryShift);
+  BigNatural above =
+      BigNatural(p.significand).shiftLeft(1).plusOneFromEven().shiftLeft(boundaryShift);
   if (compare(below, power) < 0 && compare(power, above) < 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "entry is not the extended value nearest 10^" << n;
 }
