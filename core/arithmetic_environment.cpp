@@ -20,7 +20,8 @@ void resetArithmetic() {
 }
 
 bool arithmeticIsClean() {
-  return x87::controlWord() == x87::kControlWord && (x87::events() & x87::kFaulting) == 0;
+  return x87::controlWord() == x87::kControlWord && (x87::events() & x87::kFaulting) == 0 &&
+         x87::stackIsEmpty();
 }
 
 }  // namespace antenna

@@ -18,8 +18,9 @@ void establishArithmetic();
 // arithmetic fault, before the failure is handled.
 void resetArithmetic();
 
-// True when no invalid, zero-divide or overflow event is pending and the
-// control settings are those of the environment (for tests and assertions).
+// True when no invalid, zero-divide or overflow event is pending, the control
+// settings are those of the environment and no value is left on the x87
+// register stack (for tests and assertions).
 bool arithmeticIsClean();
 
 }  // namespace antenna

@@ -42,6 +42,17 @@ inline std::uint16_t controlWord() {
 
 inline void setControlWord(std::uint16_t cw) { asm volatile("fldcw %0" : : "m"(cw)); }
 
+// True when no value is held on the register stack (every tag says empty),
+// as it must be between calculations. fnstenv masks all events as a side
+// effect, so the environment it saved is loaded straight back.
+inline bool stackIsEmpty() {
+  struct {
+    std::uint32_t control, status, tag, rest[4];
+  } env;
+  asm volatile("fnstenv %0\n\tfldenv %0" : "=m"(env));
+  return (env.tag & 0xFFFF) == 0xFFFF;
+}
+
 // Forces x to be computed and held on the x87 stack right here.
 inline void pin(long double& x) { asm volatile("" : "+t"(x)); }
 // Forces a float result to be stored (the fstps that may overflow) right here.
