@@ -127,6 +127,37 @@ class FracBox : public Box {
   Node n_, d_;
 };
 
+class StackBox : public Box {
+ public:
+  explicit StackBox(std::vector<Node> lines) : lines_(std::move(lines)) {}
+  Metrics measure(const Context& ctx) const override {
+    Metrics m;
+    qreal total = 0;
+    for (const Node& n : lines_) {
+      Metrics c = n->measure(ctx);
+      m.width = std::max(m.width, c.width);
+      total += c.height();
+    }
+    total += gap(ctx) * (lines_.empty() ? 0 : lines_.size() - 1);
+    m.ascent = total / 2 + kAxis * ctx.px;
+    m.descent = total - m.ascent;
+    return m;
+  }
+  void draw(QPainter& p, QPointF origin, const Context& ctx) const override {
+    const Metrics whole = measure(ctx);
+    qreal top = origin.y() - whole.ascent;
+    for (const Node& n : lines_) {
+      Metrics c = n->measure(ctx);
+      n->draw(p, QPointF(origin.x() + (whole.width - c.width) / 2, top + c.ascent), ctx);
+      top += c.height() + gap(ctx);
+    }
+  }
+
+ private:
+  static qreal gap(const Context& c) { return 0.05 * c.px; }
+  std::vector<Node> lines_;
+};
+
 class RootBox : public Box {
  public:
   explicit RootBox(Node body) : body_(std::move(body)) {}
@@ -298,6 +329,7 @@ Node op(const QString& s) {
 Node space(qreal em) { return std::make_shared<SpaceBox>(em); }
 Node row(std::vector<Node> items) { return std::make_shared<RowBox>(std::move(items)); }
 Node frac(Node n, Node d) { return std::make_shared<FracBox>(std::move(n), std::move(d)); }
+Node stack(std::vector<Node> lines) { return std::make_shared<StackBox>(std::move(lines)); }
 Node root(Node body) { return std::make_shared<RootBox>(std::move(body)); }
 Node sup(Node base, Node e) { return std::make_shared<ScriptBox>(std::move(base), nullptr, std::move(e)); }
 Node sub(Node base, Node i) { return std::make_shared<ScriptBox>(std::move(base), std::move(i), nullptr); }

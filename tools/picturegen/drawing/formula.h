@@ -58,6 +58,9 @@ Node space(qreal em);  // horizontal space in ems of the current size
 // Layout.
 Node row(std::vector<Node> items);
 Node frac(Node numerator, Node denominator);  // bar on the maths axis
+// Lines centred one above the other, the block centred on the maths axis:
+// stack({sans("Tune phase"), sans("with C2")}).
+Node stack(std::vector<Node> lines);
 Node root(Node body);                         // radical sign with vinculum
 Node sup(Node base, Node exponent);           // N^1.8
 Node sub(Node base, Node index);              // R_ext
