@@ -1,7 +1,6 @@
 #include "calculator/Unit1.h"
 
 #include <QScrollArea>
-#include <QVBoxLayout>
 
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
@@ -45,9 +44,6 @@ TForm1::TForm1(QWidget* parent)
   // The scroll area fills the client area; the content keeps its size, so
   // the controls never move or grow, and scroll bars appear only when the
   // window is smaller than the content.
-  auto* fill = new QVBoxLayout(this);
-  fill->setContentsMargins(0, 0, 0, 0);
-  fill->addWidget(scroll_);
   scroll_->setObjectName(QStringLiteral("scroll"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
@@ -69,3 +65,8 @@ TForm1::TForm1(QWidget* parent)
 }
 
 void TForm1::FormCreate() { pages_->FormCreate(); }
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scroll_->setGeometry(rect());
+}

@@ -41,6 +41,9 @@ class TForm1 : public QWidget {
   QWidget* clientArea() const { return content_; }
   QScrollArea* scrollArea() const { return scroll_; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Writes the calculator's start texts once every control exists.
   void FormCreate();
