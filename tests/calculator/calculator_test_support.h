@@ -1,5 +1,5 @@
 #pragma once
-// Driving Form1 as a user would: clicking tabs and buttons, typing into
+// Driving a calculator window (Form1, or a bare page set) as a user would: clicking tabs and buttons, typing into
 // fields, and reading the modal boxes a click brings up.
 //
 // A failed click shows a modal box and runs a nested event loop until it is
@@ -89,8 +89,8 @@ inline int pageOf(antenna::ui::TabbedNotebook* notebook, QWidget* control) {
 }
 
 // Clicks the tab of the page that holds `control`, as the user would.
-inline void showPageOf(TForm1& form, QWidget* control) {
-  antenna::ui::TabbedNotebook* notebook = form.pages()->notebook();
+inline void showPageOf(QWidget& form, QWidget* control) {
+  auto* notebook = antenna::ui::control<antenna::ui::TabbedNotebook>(&form, "TabbedNotebook1");
   const int page = pageOf(notebook, control);
   if (page < 0 || page == notebook->currentIndex()) return;
   QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {},
@@ -99,7 +99,7 @@ inline void showPageOf(TForm1& form, QWidget* control) {
 
 // Shows the button's page, clicks the button and returns the boxes that the
 // click brought up, in order (empty when it ran through).
-inline std::vector<ShownBox> click(TForm1& form, const char* button, bool* timedOut = nullptr) {
+inline std::vector<ShownBox> click(QWidget& form, const char* button, bool* timedOut = nullptr) {
   auto* target = antenna::ui::control<antenna::ui::PushButton>(&form, button);
   showPageOf(form, target);
   ModalWatcher watcher;
@@ -109,7 +109,7 @@ inline std::vector<ShownBox> click(TForm1& form, const char* button, bool* timed
 }
 
 // Replaces a field's text by typing, as the user would.
-inline void type(TForm1& form, const char* field, const QString& text) {
+inline void type(QWidget& form, const char* field, const QString& text) {
   auto* edit = antenna::ui::control<antenna::ui::EditField>(&form, field);
   showPageOf(form, edit);
   edit->setFocus();
@@ -118,7 +118,7 @@ inline void type(TForm1& form, const char* field, const QString& text) {
   QTest::keyClicks(edit, text);
 }
 
-inline QString fieldText(TForm1& form, const char* name) {
+inline QString fieldText(QWidget& form, const char* name) {
   if (auto* edit = form.findChild<antenna::ui::EditField*>(name)) return edit->text();
   return antenna::ui::control<antenna::ui::FormLabel>(&form, name)->text();
 }
