@@ -194,6 +194,7 @@ class Form1LayoutTest : public QObject {
   void smallWindowScrollsToEveryControl();
   void largeWindowShowsBackgroundBeyond();
   void button4AndRadioButtonsRunNothing();
+  void closingTheWindowEndsTheProgram();
 
  private:
   std::unique_ptr<TForm1> form_;
@@ -387,6 +388,23 @@ void Form1LayoutTest::button4AndRadioButtonsRunNothing() {
   QStringList after;
   for (const Caption& c : kTextsAtStart) after << captionOf(control<QWidget>(form_.get(), c.name));
   QCOMPARE(after, before);
+}
+
+void Form1LayoutTest::closingTheWindowEndsTheProgram() {
+  // Whatever the fields hold, and just after a report: closing Form1 ends the
+  // message loop at once, nothing asked.
+  type(*form_, "Edit1", "unfinished");
+  QCOMPARE(click(*form_, "Button1").size(), size_t(0));
+  QCOMPARE(click(*form_, "Button2").size(), size_t(1));
+  bool loopEnded = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+  watchdog.start(5000);
+  loopEnded = QCoreApplication::exec() == 0;
+  QVERIFY2(loopEnded, "the message loop ran on after Form1 was closed");
+  QVERIFY(!form_->isVisible());
 }
 
 CALCULATOR_TEST_MAIN(Form1LayoutTest)
