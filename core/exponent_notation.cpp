@@ -1,6 +1,7 @@
 #include "core/exponent_notation.h"
 
-#include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace antenna {
 
@@ -19,10 +20,18 @@ std::string exponentNotation(const DecimalDigits& number, char separator) {
   return text;
 }
 
+// Told apart by the bits alone: any x87 comparison of an extended subnormal
+// raises the denormal-operand event, and formatting must leave no event behind.
 std::string nonFiniteText(long double x) {
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
-  return {};
+  unsigned char bytes[10];
+  std::memcpy(bytes, &x, sizeof bytes);
+  const int exponentField = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
+  if (exponentField != 0x7FFF) return {};
+  std::uint64_t significand;
+  std::memcpy(&significand, bytes, sizeof significand);
+  // Below the explicit integer bit: nothing for an infinity, something for a NaN.
+  if ((significand << 1) != 0) return "NAN";
+  return (bytes[9] & 0x80) != 0 ? "-INF" : "INF";
 }
 
 }  // namespace antenna
