@@ -7,7 +7,7 @@ namespace picturegen::topology {
 namespace {
 // Receive circuit columns, measured from the pin stubs' ends.
 constexpr qreal kR2Offset = 12;   // R2 between RX and VMID
-constexpr qreal kC4Offset = 46;   // C4 between VMID and AVSS
+constexpr qreal kC4Offset = 42;   // C4 between VMID and AVSS
 constexpr qreal kR1From = 26, kR1To = 96;
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QRectF kChip(6, 8, 62, 224);
+const QRectF kChip(5, 8, 66, 224);
 const picturegen::topology::PinRows kRows{40, 80, 112, 148, 184, 216};
 const QRectF kFilterArea(88, 120, 150, 86);
 const QRectF kMatchingArea(244, 120, 78, 86);

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QRectF kChip(6, 8, 62, 228);
+const QRectF kChip(5, 8, 66, 228);
 const picturegen::topology::PinRows kRows{38, 76, 108, 146, 184, 222};
 const QRectF kFilterArea(86, 120, 140, 122);
 const QRectF kMatchingArea(230, 120, 104, 122);

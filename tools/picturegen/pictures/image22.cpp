@@ -22,13 +22,13 @@ const QColor kAntennaFill(232, 224, 248);
 const QColor kGreen(0, 150, 60);
 const QColor kRed(220, 0, 0);
 
-const QRectF kReader(6, 52, 54, 86);
-const QRectF kPanel(70, 34, 140, 124);
-const QRectF kEmc(78, 58, 62, 28);
-const QRectF kRx(78, 112, 62, 28);
-const QRectF kMatching(150, 58, 52, 82);
-const QRectF kAntenna(242, 46, 56, 96);
-const QRectF kAntennaMatching(246, 104, 48, 26);
+const QRectF kReader(6, 52, 50, 86);
+const QRectF kPanel(68, 34, 140, 124);
+const QRectF kEmc(82, 58, 60, 28);
+const QRectF kRx(82, 112, 60, 28);
+const QRectF kMatching(152, 58, 50, 82);
+const QRectF kAntenna(236, 46, 56, 96);
+const QRectF kAntennaMatching(240, 104, 48, 26);
 constexpr qreal kTxY = 72, kRxY = 126, kLinkY = 99;
 
 void boxText(picturegen::Schematic& s, const QRectF& r, const QString& text, bool bold = true) {
@@ -60,7 +60,9 @@ PICTURE(Image22) {
   s.block(kRx, kRxFill);
   boxText(s, kRx, "Rx circuit");
   s.block(kMatching, kMatchingFill);
-  s.text(kMatching.center(), Qt::AlignHCenter | Qt::AlignVCenter, "Matching", latinSans(9, true),
+  // Set high in its block so the ellipse around the link leaves it clear.
+  s.text(kMatching.center() - QPointF(0, 20), Qt::AlignHCenter | Qt::AlignVCenter, "Matching",
+         latinSans(9, true),
          Qt::black);
 
   s.block(kAntenna, kAntennaFill, "Antenna");
@@ -86,9 +88,9 @@ PICTURE(Image22) {
   // The matched link between the two matchings.
   p.setPen(QPen(kGreen, 2.2));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QPointF((kMatching.right() + kAntenna.left()) / 2, kLinkY), 28, 16);
+  p.drawEllipse(QPointF((kMatching.right() + kAntenna.left()) / 2, kLinkY), 22, 15);
   QPainterPath tick;
-  const QPointF t((kMatching.right() + kAntenna.left()) / 2 + 4, 68);
+  const QPointF t((kMatching.right() + kAntenna.left()) / 2 - 4, 70);
   tick.moveTo(t + QPointF(-6, 0));
   tick.lineTo(t + QPointF(0, 7));
   tick.lineTo(t + QPointF(13, -12));
@@ -102,7 +104,7 @@ PICTURE(Image22) {
   const qreal zx = kAntenna.right() + 3, zy = 83;
   QPolygonF zig;
   zig << QPointF(zx, zy);
-  for (int i = 1; i <= 4; ++i) zig << QPointF(zx + i * 4, zy + (i % 2 ? -5 : 5));
+  for (int i = 1; i <= 4; ++i) zig << QPointF(zx + i * 4, zy + (i % 2 ? -6 : 6));
   QPen zigPen(QColor(200, 110, 0), 1.8);
   zigPen.setJoinStyle(Qt::MiterJoin);
   p.setPen(zigPen);
