@@ -15,6 +15,8 @@
 namespace {
 
 constexpr const char* kCommaLocale = "de_DE.UTF-8";
+constexpr const char* kNoCommaLocale =
+    "locale de_DE.UTF-8 is not generated; scripts/install-deps.sh generates it";
 
 bool localeInstalled(const char* name) {
   locale_t probe = newlocale(LC_NUMERIC_MASK, name, static_cast<locale_t>(0));
@@ -36,11 +38,6 @@ class RegionalDecimalSeparatorTest : public ::testing::Test {
       if (saved_[i]) setenv(kVariables[i], saved_[i]->c_str(), 1);
       else unsetenv(kVariables[i]);
     }
-  }
-  void requireCommaLocale() {
-    if (!localeInstalled(kCommaLocale))
-      GTEST_SKIP() << "locale " << kCommaLocale
-                   << " is not generated; scripts/install-deps.sh generates it";
   }
 
  private:
@@ -75,7 +72,7 @@ TEST_F(RegionalDecimalSeparatorTest, PointWhenTheLocaleSaysPointOrCannotBeRead) 
 }
 
 TEST_F(RegionalDecimalSeparatorTest, CommaFromTheNumericCategoryWhicheverVariableNamesIt) {
-  requireCommaLocale();
+  if (!localeInstalled(kCommaLocale)) GTEST_SKIP() << kNoCommaLocale;
   const SettingCase cases[] = {
       {"LC_ALL", kCommaLocale, nullptr, nullptr, ','},
       {"LC_NUMERIC alone", nullptr, kCommaLocale, "C", ','},
@@ -97,7 +94,7 @@ TEST_F(RegionalDecimalSeparatorTest, CommaFromTheNumericCategoryWhicheverVariabl
 // number conversions (and anything else that reads the process locale) would
 // then start writing commas behind the program's back.
 TEST_F(RegionalDecimalSeparatorTest, ProcessLocaleIsLeftAsItWas) {
-  requireCommaLocale();
+  if (!localeInstalled(kCommaLocale)) GTEST_SKIP() << kNoCommaLocale;
   setenv("LC_ALL", kCommaLocale, 1);
   const std::string before = setlocale(LC_NUMERIC, nullptr);
   ASSERT_EQ(antenna::readRegionalDecimalSeparator(), ',');
