@@ -17,6 +17,7 @@
 #include <QTextLayout>
 #include <QtTest>
 #include <cstdlib>
+#include <map>
 #include <set>
 
 #include "ui/bundled_fonts.h"
