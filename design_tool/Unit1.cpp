@@ -1,0 +1,203 @@
+#include "design_tool/Unit1.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <string>
+
+#include "design_tool/about_text.h"
+#include "design_tool/maker_link.h"
+#include "design_tool/notebook_table.h"
+#include "design_tool/reference_guide.h"
+#include "pages/calculator_page_set.h"
+#include "pages/program_title.h"
+#include "ui/bundled_fonts.h"
+#include "ui/form_label.h"
+#include "ui/layout_table.h"
+#include "ui/picture_box.h"
+#include "ui/tabbed_notebook.h"
+
+namespace {
+
+using antenna::design::NotebookPage;
+using antenna::design::NotebookTable;
+using antenna::ui::ControlKind;
+using antenna::ui::ControlRow;
+using antenna::ui::kNoTab;
+using antenna::ui::kVerticalScrollBar;
+using antenna::ui::LabelLook;
+
+// The header's link: the window font's role at 13 px, bold and underlined.
+QFont bannerLinkFont() {
+  QFont font = antenna::ui::windowFont();
+  font.setPixelSize(13);
+  font.setBold(true);
+  font.setUnderline(true);
+  return font;
+}
+
+// The pages' links: the window font, underlined.
+QFont pageLinkFont() {
+  QFont font = antenna::ui::windowFont();
+  font.setUnderline(true);
+  return font;
+}
+
+// The title banner: Song-style bold, yellow on opaque black, over the header.
+const LabelLook kTitleBannerLook{
+    .font = &antenna::ui::titleBannerFont,
+    .colour = qRgb(255, 255, 0),
+    .background = qRgb(0, 0, 0),
+};
+
+// Aqua over the dark header picture; the label keeps its fixed size.
+const LabelLook kBannerLinkLook{
+    .font = &bannerLinkFont,
+    .colour = qRgb(0, 255, 255),
+    .background = std::nullopt,
+    .cursor = Qt::PointingHandCursor,
+    .clickable = true,
+    .autoSize = false,
+};
+
+// Navy on the page background, sized to the caption.
+const LabelLook kPageLinkLook{
+    .font = &pageLinkFont,
+    .colour = qRgb(0, 0, 128),
+    .background = std::nullopt,
+    .cursor = Qt::PointingHandCursor,
+    .clickable = true,
+};
+
+// Outer pages, in tab order.
+enum OuterPage { kTopologyPage, kGuide700Page, kGuide50Page, kCalculatorPage, kAboutPage };
+
+// Where the calculator notebook stands on its outer page.
+constexpr QPoint kCalculatorPosition{0, 20};
+
+// The five labels whose click opens the maker's web page.
+const char* const kLinkLabels[] = {"Label21", "Label37", "Label30", "Label36", "Label38"};
+
+}  // namespace
+
+TForm1::TForm1(antenna::design::WebPageOpener* opener, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      ownOpener_(opener ? nullptr : std::make_unique<antenna::design::DesktopWebPageOpener>()),
+      opener_(opener ? opener : ownOpener_.get()) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString::fromUtf8(antenna::kProgramTitle));
+
+  const std::string bannerLink = antenna::design::makerBannerLinkCaption().toStdString();
+  // The window's own controls, painted beneath the outer notebook.
+  const ControlRow formRows[] = {
+      // name     kind                          left top  width height text
+      {"Image8",  ControlKind::PictureStretched, 8,   8,   641,  65},
+      {"Label1",  ControlKind::Label,            208, 24,  217,  16, antenna::kProgramTitle,
+       kNoTab, nullptr, 0, &kTitleBannerLook},
+      {"Label21", ControlKind::Label,            192, 48,  257,  25, bannerLink.c_str(),
+       kNoTab, nullptr, 0, &kBannerLinkLook},
+  };
+  antenna::ui::buildLayout(this, formRows);
+  buildOuterPages();
+  bindLinkLabels();
+  bindPictureToggles();
+
+  // Fixed size: no frame dragging, and no maximize button among the flags.
+  setFixedSize(kClientWidth, kClientHeight);
+  move(kLeft, kTop);
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildOuterPages() {
+  const std::string pageLink = antenna::design::makerPageLinkCaption().toStdString();
+  const std::string about =
+      antenna::design::aboutLines(antenna::design::makerPageAddress()).join(QLatin1Char('\n'))
+          .toStdString();
+
+  // What each outer page holds besides its notebook or the calculator, which
+  // are placed below. Link labels lie in the lower right, under the notebook.
+  const ControlRow topologyRows[] = {
+      {"Label37", ControlKind::Label, 432, 360, 161, 13, pageLink.c_str(), kNoTab, nullptr, 0,
+       &kPageLinkLook},
+  };
+  const ControlRow guide700Rows[] = {
+      {"Label30", ControlKind::Label, 432, 352, 161, 13, pageLink.c_str(), kNoTab, nullptr, 0,
+       &kPageLinkLook},
+  };
+  const ControlRow calculatorRows[] = {
+      {"Label36", ControlKind::Label, 432, 368, 161, 13, pageLink.c_str(), kNoTab, nullptr, 0,
+       &kPageLinkLook},
+  };
+  const ControlRow aboutRows[] = {
+      {"Memo2", ControlKind::Memo, 8, 16, 617, 321, about.c_str(), 0, nullptr, kVerticalScrollBar},
+      {"Label38", ControlKind::Label, 448, 360, 169, 13, pageLink.c_str(), kNoTab, nullptr, 0,
+       &kPageLinkLook},
+  };
+  const NotebookPage pages[] = {
+      {"匹配电路设计", topologyRows},
+      {"700R直接天线设计", guide700Rows},
+      {"50R天线", {}},
+      {"50R普通电路板设计计算", calculatorRows},
+      {"关于", aboutRows},
+  };
+  //                           name               left top width height
+  const NotebookTable outer{"TabbedNotebook4", 8, 72, 641, 409, pages};
+  outer_ = antenna::design::buildNotebook(this, outer);
+
+  antenna::design::buildNotebook(outer_->pageWidget(kTopologyPage),
+                                 antenna::design::kTopologyNotebook);
+  antenna::design::buildNotebook(outer_->pageWidget(kGuide700Page),
+                                 antenna::design::kGuide700Notebook);
+  antenna::design::buildNotebook(outer_->pageWidget(kGuide50Page),
+                                 antenna::design::kGuide50Notebook);
+  pages_ = new antenna::CalculatorPageSet(antenna::Program::DesignTool,
+                                          outer_->pageWidget(kCalculatorPage),
+                                          kCalculatorPosition);
+}
+
+void TForm1::bindLinkLabels() {
+  for (const char* name : kLinkLabels) {
+    connect(antenna::ui::control<antenna::ui::FormLabel>(this, name),
+            &antenna::ui::FormLabel::clicked, this, &TForm1::Label21Click);
+  }
+}
+
+void TForm1::bindPictureToggles() {
+  void (TForm1::*const handlers[])() = {&TForm1::BitBtn2Click, &TForm1::BitBtn3Click,
+                                        &TForm1::BitBtn4Click, &TForm1::BitBtn5Click,
+                                        &TForm1::BitBtn6Click, &TForm1::BitBtn7Click};
+  static_assert(std::size(handlers) == std::size(antenna::design::kPictureToggles));
+  for (size_t i = 0; i < std::size(handlers); ++i) {
+    connect(antenna::ui::control<QAbstractButton>(
+                this, antenna::design::kPictureToggles[i].button),
+            &QAbstractButton::clicked, this, handlers[i]);
+  }
+}
+
+void TForm1::showPictureOf(int toggle) {
+  const antenna::design::PictureToggle& row = antenna::design::kPictureToggles[toggle];
+  antenna::ui::control<antenna::PictureBox>(this, row.hides)->setVisible(false);
+  antenna::ui::control<antenna::PictureBox>(this, row.shows)->setVisible(true);
+}
+
+void TForm1::BitBtn2Click() { showPictureOf(0); }
+void TForm1::BitBtn3Click() { showPictureOf(1); }
+void TForm1::BitBtn4Click() { showPictureOf(2); }
+void TForm1::BitBtn5Click() { showPictureOf(3); }
+void TForm1::BitBtn6Click() { showPictureOf(4); }
+void TForm1::BitBtn7Click() { showPictureOf(5); }
+
+void TForm1::Label21Click() { opener_->open(antenna::design::makerPageUrl()); }
+
+void TForm1::FormCreate() { pages_->FormCreate(); }
+
+void TForm1::FormClose() { QCoreApplication::quit(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  FormClose();
+}

@@ -1,0 +1,73 @@
+#pragma once
+// The design tool's main window: a header picture with the program's title
+// and the maker's link over it, and the outer notebook TabbedNotebook4 with
+// the reference guide, the calculator and an About page.
+//
+//   TForm1 Form1;  Form1.show();
+//   Form1.pos() -> QPoint(157, 149), Form1.size() -> QSize(657, 487), fixed
+//   TabbedNotebook4 at (8, 72), 641 x 409, showing "匹配电路设计"
+//   the calculator TabbedNotebook1 at (0, 20) on "50R普通电路板设计计算"
+//
+// Every calculation handler but the perimeter shows the fixed prompt
+// "先计算别的参数" on a failure; the perimeter's failures reach the
+// application's default error report. A click on any of the five link labels
+// hands the maker's address to the web page opener and reports nothing.
+// Closing the window ends the program.
+#include <QWidget>
+#include <memory>
+
+namespace antenna {
+class CalculatorPageSet;
+namespace ui {
+class TabbedNotebook;
+}
+namespace design {
+class WebPageOpener;
+}
+}  // namespace antenna
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  // Screen position of the window's outer top-left corner.
+  static constexpr int kLeft = 157;
+  static constexpr int kTop = 149;
+  // The client area; the window cannot be resized.
+  static constexpr int kClientWidth = 657;
+  static constexpr int kClientHeight = 487;
+
+  // `opener` receives the maker's address on a link click; nullptr: the
+  // desktop's browser. The window does not own a given opener.
+  explicit TForm1(antenna::design::WebPageOpener* opener = nullptr, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  antenna::CalculatorPageSet* pages() const { return pages_; }
+  antenna::ui::TabbedNotebook* outerNotebook() const { return outer_; }
+
+  // Opens the maker's web page (any of the five link labels).
+  void Label21Click();
+  // The topology pages' picture toggles.
+  void BitBtn2Click();
+  void BitBtn3Click();
+  void BitBtn4Click();
+  void BitBtn5Click();
+  void BitBtn6Click();
+  void BitBtn7Click();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildOuterPages();
+  void bindLinkLabels();
+  void bindPictureToggles();
+  void showPictureOf(int toggle);
+  // Writes the calculator's start texts once every control exists.
+  void FormCreate();
+  void FormClose();
+
+  std::unique_ptr<antenna::design::WebPageOpener> ownOpener_;
+  antenna::design::WebPageOpener* opener_;
+  antenna::ui::TabbedNotebook* outer_ = nullptr;
+  antenna::CalculatorPageSet* pages_ = nullptr;
+};
