@@ -40,22 +40,32 @@ QFont faceFont(Face face, qreal px, bool boldRun) {
 qreal lineWidth(const Context& ctx) { return std::max(1.0, ctx.px / 15.0); }
 
 class TextBox : public Box {
+  // Up to a pixel of overhang is antialiasing fringe and may touch the
+  // neighbour; more than that is a real stroke and gets room.
+  static qreal leftOverhang(const QRectF& tight) { return std::max(0.0, -tight.left() - 1); }
+
  public:
   TextBox(QString s, Face face, qreal padEm = 0) : s_(std::move(s)), face_(face), pad_(padEm) {}
+  // Italic letters such as "f" reach left of their origin and right of
+  // their advance; the box takes in that overhang so nothing is clipped.
   Metrics measure(const Context& ctx) const override {
     QFontMetricsF fm(faceFont(face_, ctx.px, ctx.bold));
-    QRectF tight = fm.tightBoundingRect(s_);
+    const QRectF tight = fm.tightBoundingRect(s_);
+    const qreal lead = leftOverhang(tight);
     Metrics m;
-    m.width = fm.horizontalAdvance(s_) + 2 * pad_ * ctx.px;
-    if (face_ == Face::Italic) m.width += kItalicCorrection * ctx.px;
+    qreal advance = fm.horizontalAdvance(s_);
+    if (face_ == Face::Italic) advance += kItalicCorrection * ctx.px;
+    m.width = lead + std::max(advance, tight.right()) + 2 * pad_ * ctx.px;
     m.ascent = std::max(-tight.top(), kMinAscent * ctx.px);
     m.descent = std::max(tight.bottom(), kMinDescent * ctx.px);
     return m;
   }
   void draw(QPainter& p, QPointF origin, const Context& ctx) const override {
-    p.setFont(faceFont(face_, ctx.px, ctx.bold));
+    const QFont font = faceFont(face_, ctx.px, ctx.bold);
+    const qreal lead = leftOverhang(QFontMetricsF(font).tightBoundingRect(s_));
+    p.setFont(font);
     p.setPen(ctx.color);
-    p.drawText(origin + QPointF(pad_ * ctx.px, 0), s_);
+    p.drawText(origin + QPointF(pad_ * ctx.px + lead, 0), s_);
   }
 
  private:
@@ -164,9 +174,11 @@ class RootBox : public Box {
   Metrics measure(const Context& ctx) const override {
     Metrics b = body_->measure(ctx);
     Metrics m;
-    m.width = signWidth(ctx, b) + b.width + 0.12 * ctx.px;
+    // The sign's strokes are centred on its path; its sharp foot and
+    // tick stick out by up to a line width.
+    m.width = lineWidth(ctx) + signWidth(ctx, b) + b.width + 0.12 * ctx.px + lineWidth(ctx) / 2;
     m.ascent = b.ascent + gap(ctx) + lineWidth(ctx);
-    m.descent = b.descent + 0.04 * ctx.px;
+    m.descent = b.descent + 0.04 * ctx.px + lineWidth(ctx) * 1.5;
     return m;
   }
   void draw(QPainter& p, QPointF origin, const Context& ctx) const override {
@@ -174,7 +186,7 @@ class RootBox : public Box {
     const qreal sw = signWidth(ctx, b);
     const qreal top = origin.y() - b.ascent - gap(ctx);
     const qreal bottom = origin.y() + b.descent;
-    const qreal x0 = origin.x();
+    const qreal x0 = origin.x() + lineWidth(ctx);
     // The radical: a short upward tick, a heavier down stroke to the
     // bottom, a long thin up stroke to the top and the vinculum over the
     // body.
@@ -260,8 +272,10 @@ class FenceBox : public Box {
   void draw(QPainter& p, QPointF origin, const Context& ctx) const override {
     Metrics b = body_->measure(ctx);
     const qreal fw = fenceWidth(ctx, b);
-    const qreal top = origin.y() - b.ascent - pad(ctx, b) + 0.02 * ctx.px;
-    const qreal bottom = origin.y() + b.descent + pad(ctx, b) - 0.02 * ctx.px;
+    // Round caps reach half a line beyond each end of a drawn fence.
+    const qreal cap = lineWidth(ctx) * 0.6;
+    const qreal top = origin.y() - b.ascent - pad(ctx, b) + cap;
+    const qreal bottom = origin.y() + b.descent + pad(ctx, b) - cap;
     if (tall(ctx, b)) {
       p.setPen(QPen(ctx.color, lineWidth(ctx) * 1.1, Qt::SolidLine, Qt::RoundCap));
       p.setBrush(Qt::NoBrush);

@@ -20,7 +20,7 @@ PICTURE(Image25) {
   drawHalfNetwork(p, {8, 48}, 0.72, HalfNetworkLabels::symmetric());
   // Beside the circuit: what R stands for and the matched impedance.
   const Node notes = row({var("R"), op("="), named("R", "ext"), op("+"), named("R", "coil")});
-  Formula(notes, 13).draw(p, {12, 148});
+  Formula(notes, 13).draw(p, {10, 146});
   drawFormulaBox(p, Formula(row({named("Z", "a"), op("="), num("350"), space(0.2), num("Ω")}), 13),
                  {12, 176}, 5);
 
@@ -30,6 +30,6 @@ PICTURE(Image25) {
       row({named("C", "2a"), op("="), named("C", "2b")}));
   drawFormulaBox(p, Formula(c1, 13), {214, 38}, 6);
   const Formula f2(c2, 13);
-  drawFormulaBox(p, f2, {img.width() - f2.size().width() - 24, 150}, 6);
+  drawFormulaBox(p, f2, {img.width() - f2.size().width() - 16, 150}, 6);
   return img;
 }

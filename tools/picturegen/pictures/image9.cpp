@@ -55,8 +55,8 @@ PICTURE(Image9) {
   p.restore();
   f.draw(p, box.topLeft() + QPointF(12, 6));
   // What L and R mean for the whole centre-tapped coil.
-  const Node whole = row({var("L"), op("="), named("L", "a"), op("+"), named("L", "b"), num(","),
-                          space(0.8), var("R"), op("="), num("2"), op("·"), named("R", "coil")});
-  Formula(whole, 13).drawLeft(p, QRectF(box.right() + 24, box.top(), 200, box.height()));
+  const Node whole = stack({row({var("L"), op("="), named("L", "a"), op("+"), named("L", "b")}),
+                            row({var("R"), op("="), num("2"), op("·"), named("R", "coil")})});
+  Formula(whole, 13).drawLeft(p, QRectF(general.right() + 14, general.top(), 110, general.height()));
   return img;
 }
