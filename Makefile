@@ -20,6 +20,7 @@ run: build
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/calculator/antenna_calculator_screenshots $(BUILD)/screenshots
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/design_tool/antenna_design_tool_screenshots $(BUILD)/screenshots
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
