@@ -147,6 +147,9 @@ std::optional<float> rounded(long double x, std::string_view text) {
 
 template <class Format>
 std::string formatted(Format format, const char* name, long double x, std::string_view text) {
+  // Widening a subnormal float raises the denormal-operand event: it has to
+  // happen here, before the clean start, not be scheduled after it.
+  antenna::x87::pin(x);
   startClean(text);
   std::string out = format(x);
   checkClean(name, Leaves::NoEventAtAll, text);

@@ -52,6 +52,8 @@ SEEDS = [
     ("tab-before", ".", "\t1"), ("tab-after", ".", "1\t"), ("1e5000", ".", "1e5000"),
     ("spaced-digits", ".", " 1 2"), ("double-sign", ".", "--1"), ("sign-after-space-after-sign", ".", "- 1"),
     ("exponent-twice", ".", "1e5e5"), ("exponent-500-more", ".", "1e5001"),
+    ("exponent-minus-5000", ".", "1e-5000"), ("zero-exponent-5000", ".", "0e5000"),
+    ("exponent-500-then-digit", ".", "0e-5009"),
     ("nul-byte", ".", "1\0"), ("full-width-digit", ".", "\uff11".encode("utf-8").decode("latin-1")),
     ("placeholder", ".", "Edit7"), ("nonbreaking-space", ".", "\xa01"),
     # a comma separator
