@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Runs a Windows program under wine with a private, throwaway prefix:
+#
+#   cmake/wine-run.sh <wine64> <prefix-dir> <program.exe> [args...]
+#
+# The prefix is made on first use, once, even when ctest starts several tests
+# at the same moment (the others wait on a lock). A prefix left half-made by an
+# interrupted start is thrown away and made again. Everything stays headless
+# and silent: no display, no debug channels, and the Mono and Gecko installers
+# that a new prefix would offer are switched off (they would wait for a click
+# that never comes on a CI machine).
+set -euo pipefail
+
+if [ $# -lt 3 ]; then
+  echo "usage: wine-run.sh <wine64> <prefix-dir> <program.exe> [args...]" >&2
+  exit 2
+fi
+wine=$1
+prefix=$2
+shift 2
+
+export WINEPREFIX=$prefix
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+ready=$prefix/.antenna-ready
+if [ ! -e "$ready" ]; then
+  mkdir -p "$(dirname "$prefix")"
+  exec 9>"$prefix.lock"
+  flock 9
+  if [ ! -e "$ready" ]; then
+    rm -rf "$prefix"
+    mkdir -p "$prefix"
+    "$wine" wineboot --init >/dev/null 2>&1
+    # The prefix is only complete once the server has written the registry
+    # and gone; the next program would otherwise see a half-made prefix.
+    wineserver=$(dirname "$wine")/wineserver
+    [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
+    if [ -x "$wineserver" ]; then "$wineserver" -w; fi
+    touch "$ready"
+  fi
+  flock -u 9
+  exec 9>&-
+fi
+
+exec "$wine" "$@"
