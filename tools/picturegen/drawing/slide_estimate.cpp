@@ -10,11 +10,9 @@ using namespace formula;
 
 namespace {
 
-constexpr qreal kCoilScale = 0.82;
 constexpr qreal kTextLeft = 150;
 constexpr int kBodyPx = 13;
 constexpr int kLegendPx = 12;
-constexpr qreal kLegendLeft = 122;
 constexpr qreal kLegendStep = 19;
 
 void bulletLine(QPainter& p, qreal y, const QString& text) {
@@ -29,7 +27,9 @@ void bulletLine(QPainter& p, qreal y, const QString& text) {
 void drawEstimateSlide(QPainter& p, QSize size, const EstimateSlide& s) {
   drawSlideFrame(p, size, LogoMark::Whole);
   drawSlideTitle(p, size, s.title);
-  s.coil(p, {14, 50}, kCoilScale);
+  const QPointF coilAt(14, 50);
+  s.coil(p, coilAt, s.coilScale);
+  const qreal legendLeft = coilAt.x() + s.coilSize.width() * s.coilScale + 8;
 
   bulletLine(p, 56, "Measure L and R of the coil at 13.56 MHz");
   p.drawText(QPointF(kTextLeft, 73), "with an impedance analyser or LCR meter:");
@@ -60,7 +60,7 @@ void drawEstimateSlide(QPainter& p, QSize size, const EstimateSlide& s) {
   // its longest line fits.
   y = box.bottom() + 10;
   for (const LegendLine& line : legend) {
-    const QRectF r(kLegendLeft, y, size.width() - kLegendLeft, kLegendStep);
+    const QRectF r(legendLeft, y, size.width() - legendLeft, kLegendStep);
     Formula(line.symbol, kLegendPx + 1).drawLeft(p, r);
     Formula(sans(":"), kLegendPx).drawLeft(p, r.adjusted(13, 0, 0, 0));
     Formula(line.meaning, kLegendPx).drawLeft(p, r.adjusted(22, 0, 0, 0));

@@ -4,6 +4,7 @@
 // then the estimate formula in a box and its legend.
 #include <QPainter>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -16,6 +17,8 @@ struct EstimateSlide {
   QString title;
   // Draws the coil model with its top-left at the point given, at a scale.
   std::function<void(QPainter&, QPointF, qreal)> coil;
+  QSizeF coilSize;         // the model's unscaled size
+  qreal coilScale = 0.82;  // larger on a larger slide
   std::vector<formula::Node> ranges;  // one line each
 };
 void drawEstimateSlide(QPainter& p, QSize size, const EstimateSlide& s);

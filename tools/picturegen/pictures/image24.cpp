@@ -18,6 +18,8 @@ PICTURE(Image24) {
   EstimateSlide s;
   s.title = "Centre-tapped coil: inductance and resistance";
   s.coil = drawCentreTappedCoil;
+  s.coilSize = kCentreTappedCoilSize;
+  s.coilScale = 0.82;
   s.ranges = {
       row({var("L"), op("="), named("L", "a"), op("+"), named("L", "b"), op("="), num("300 nH"), to,
            num("2 µH")}),

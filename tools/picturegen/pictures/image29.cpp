@@ -19,6 +19,8 @@ PICTURE(Image29) {
   EstimateSlide s;
   s.title = "Single-ended coil: inductance and resistance";
   s.coil = drawSingleEndedCoil;
+  s.coilSize = kSingleEndedCoilSize;
+  s.coilScale = 0.95;
   s.ranges = {
       row({var("L"), op("="), named("L", "a+b"), op("="), num("300 nH"), to, num("2 µH")}),
       row({named("R", "coil"), op("="), num("0.2 Ω"), to, num("2 Ω"), sans(" at 13.56 MHz")}),
