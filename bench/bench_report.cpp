@@ -1,0 +1,282 @@
+// `make bench`: runs every benchmark of the programs once and prints one
+// Markdown table (the README's performance section carries a copy).
+//
+//   bench_report [--runs N] [--requests N]
+//
+// First frame and peak memory: each program's start-up probe and a bare
+// window of the same size and flags, run in turns (bare, calculator, bare,
+// design tool, ...) so a busy moment of the machine falls on all of them
+// alike; N runs each (default 15, at least 9), medians, ratios to the bare
+// window. Per-call costs come from the two Google Benchmark executables;
+// antenna_calc's throughput from one process answering a generated file of
+// typical-road requests, pinned to one core; the median of three such runs.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "bench/process_run.h"
+
+namespace {
+
+using antenna::bench::ProcessOptions;
+using antenna::bench::ProcessRun;
+using antenna::bench::runProcess;
+
+constexpr double kStartupRatioTarget = 1.3;
+constexpr double kClickTargetUs = 50.0;
+constexpr double kRequestsTarget = 100000.0;
+
+double median(std::vector<double> v) {
+  if (v.empty()) return NAN;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+std::string fmt(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+std::string withThousands(long long n) {
+  std::string digits = std::to_string(n), out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
+// ---- first frame -------------------------------------------------------------
+
+struct Probe {
+  double firstFrameMs;
+  double processMs;
+  double peakMb;
+  std::string size;   // "634 422"
+  std::string flags;  // "0x0000b001"
+};
+
+Probe runProbe(const std::vector<std::string>& argv) {
+  const ProcessRun run = runProcess(argv, {});
+  long long frameNs = 0;
+  long kb = 0;
+  int width = 0, height = 0;
+  char flags[32] = "";
+  if (run.exitCode != 0 ||
+      std::sscanf(run.output.c_str(), "first_frame_ns=%lld vmhwm_kb=%ld width=%d height=%d flags=%31s",
+                  &frameNs, &kb, &width, &height, flags) != 5) {
+    throw std::runtime_error(argv.front() + " did not report its first frame (exit " +
+                             std::to_string(run.exitCode) + "): " + run.output);
+  }
+  return {(frameNs - run.startNs) / 1e6, (run.endNs - run.startNs) / 1e6, kb / 1024.0,
+          std::to_string(width) + " " + std::to_string(height), flags};
+}
+
+struct Program {
+  std::string name;
+  std::string probe;
+  std::vector<std::string> bareArgv;  // the bare window at this program's size and flags
+  std::vector<Probe> runs, bareRuns;
+};
+
+struct Row {
+  std::string measure, value, ratio, target, met;
+};
+
+void measureStartup(std::vector<Program>& programs, int runs) {
+  for (Program& p : programs) {
+    const Probe warm = runProbe({p.probe});  // also fills the page cache
+    std::istringstream size(warm.size);
+    std::string w, h;
+    size >> w >> h;
+    p.bareArgv = {BENCH_BARE_WINDOW, w, h, warm.flags};
+    runProbe(p.bareArgv);
+  }
+  for (int i = 0; i < runs; ++i) {
+    for (Program& p : programs) {
+      p.bareRuns.push_back(runProbe(p.bareArgv));
+      p.runs.push_back(runProbe({p.probe}));
+    }
+  }
+}
+
+template <class Field>
+std::vector<double> column(const std::vector<Probe>& runs, Field field) {
+  std::vector<double> v;
+  for (const Probe& r : runs) v.push_back(r.*field);
+  return v;
+}
+
+std::string spread(const std::vector<double>& v, const char* unit) {
+  const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+  return fmt("%.1f", median(v)) + " " + unit + " (" + fmt("%.1f", *lo) + "–" + fmt("%.1f", *hi) +
+         ")";
+}
+
+void startupRows(const std::vector<Program>& programs, std::vector<Row>& rows) {
+  struct Kind {
+    const char* label;
+    double Probe::*field;
+    const char* unit;
+    bool targeted;
+  };
+  const Kind kinds[] = {
+      {"first frame (exec → end of first paint)", &Probe::firstFrameMs, "ms", true},
+      {"whole process (fork → exit after first frame)", &Probe::processMs, "ms", false},
+      {"peak resident memory at first frame", &Probe::peakMb, "MB", true},
+  };
+  for (const Kind& k : kinds) {
+    for (const Program& p : programs) {
+      const auto bare = column(p.bareRuns, k.field);
+      const auto own = column(p.runs, k.field);
+      const double ratio = median(own) / median(bare);
+      rows.push_back({std::string(k.label) + ", bare window " + p.bareArgv[1] + "×" + p.bareArgv[2],
+                      spread(bare, k.unit), "1.00", "", ""});
+      rows.push_back({std::string(k.label) + ", " + p.name, spread(own, k.unit),
+                      fmt("%.2f", ratio), k.targeted ? "≤ 1.30×" : "",
+                      k.targeted ? (ratio <= kStartupRatioTarget ? "yes" : "**no**") : ""});
+    }
+  }
+}
+
+// ---- per-call costs ------------------------------------------------------------
+
+void costRows(const char* executable, const char* section, bool clickTarget,
+              std::vector<Row>& rows) {
+  const ProcessRun run =
+      runProcess({executable, "--benchmark_format=json", "--benchmark_min_time=0.2"}, {});
+  if (run.exitCode != 0) throw std::runtime_error(std::string(executable) + " failed");
+  const auto report = nlohmann::json::parse(run.output);
+  for (const auto& b : report.at("benchmarks")) {
+    const std::string unit = b.at("time_unit");
+    double ns = b.at("cpu_time").get<double>();
+    if (unit == "us") ns *= 1e3;
+    else if (unit == "ms") ns *= 1e6;
+    std::string name = b.at("name");
+    const bool isClick = clickTarget && name.rfind("click/", 0) == 0;
+    const bool isHandler = name.rfind("BM_handler/", 0) == 0;
+    const bool targeted = isClick || isHandler;
+    rows.push_back({std::string(section) + name,
+                    ns < 1000 ? fmt("%.0f ns", ns) : fmt("%.2f µs", ns / 1e3), "",
+                    targeted ? "< 50 µs" : "",
+                    targeted ? (ns / 1e3 < kClickTargetUs ? "yes" : "**no**") : ""});
+  }
+}
+
+// ---- antenna_calc --------------------------------------------------------------
+
+std::vector<std::string> typicalRoad() {
+  std::ifstream in(TYPICAL_ROAD_FILE);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty()) lines.push_back(line);
+  if (lines.empty()) throw std::runtime_error("no requests in " TYPICAL_ROAD_FILE);
+  return lines;
+}
+
+void calcRow(long long requests, std::vector<Row>& rows) {
+  const std::string input = std::string(BENCH_WORK_DIR) + "/typical-road-requests.jsonl";
+  const std::string output = std::string(BENCH_WORK_DIR) + "/typical-road-answers.jsonl";
+  {
+    const auto road = typicalRoad();
+    std::ofstream out(input);
+    for (long long i = 0; i < requests; ++i) out << road[std::size_t(i) % road.size()] << '\n';
+  }
+  std::vector<double> rates;
+  for (int i = 0; i < 3; ++i) {
+    ProcessOptions options;
+    options.stdinPath = input;
+    options.stdoutPath = output;
+    options.pinToCpu = 0;
+    const ProcessRun run = runProcess({ANTENNA_CALC}, options);
+    if (run.exitCode != 0) throw std::runtime_error("antenna_calc failed");
+    std::ifstream answers(output);
+    long long lines = 0, errors = 0;
+    for (std::string line; std::getline(answers, line); ++lines)
+      if (line.rfind("{\"error\"", 0) == 0) ++errors;
+    if (lines != requests || errors != 0)
+      throw std::runtime_error("antenna_calc answered " + std::to_string(lines) + " lines, " +
+                               std::to_string(errors) + " errors");
+    rates.push_back(requests / ((run.endNs - run.startNs) / 1e9));
+  }
+  const double rate = median(rates);
+  rows.push_back({"antenna_calc, " + withThousands(requests) +
+                      " typical-road requests, one process on one core (median of 3)",
+                  withThousands(std::llround(rate)) + " requests/s", "", "≥ 100,000/s",
+                  rate >= kRequestsTarget ? "yes" : "**no**"});
+}
+
+// ---- machine -------------------------------------------------------------------
+
+std::string firstMatch(const char* path, const std::string& key) {
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind(key, 0) == 0) {
+      std::string value = line.substr(line.find_first_of(":=") + 1);
+      value.erase(0, value.find_first_not_of(" \t\""));
+      while (!value.empty() && (value.back() == '"' || value.back() == ' ')) value.pop_back();
+      return value;
+    }
+  return "?";
+}
+
+std::string machine() {
+  const long cores = sysconf(_SC_NPROCESSORS_ONLN);
+  const double memGb = std::atof(firstMatch("/proc/meminfo", "MemTotal").c_str()) / 1024 / 1024;
+  return std::to_string(cores) + " cores (nproc), " + firstMatch("/proc/cpuinfo", "model name") +
+         ", " + fmt("%.1f", memGb) + " GB RAM, " + firstMatch("/etc/os-release", "PRETTY_NAME");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int runs = 15;
+  long long requests = 100000;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string option = argv[i];
+    if (option == "--runs") runs = std::max(9, std::atoi(argv[i + 1]));
+    else if (option == "--requests") requests = std::max(1LL, std::atoll(argv[i + 1]));
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+  try {
+    std::vector<Program> programs = {{"antenna_calculator", BENCH_FIRST_FRAME_CALCULATOR, {}, {}, {}}};
+#ifdef BENCH_FIRST_FRAME_DESIGN_TOOL
+    programs.push_back({"antenna_design_tool", BENCH_FIRST_FRAME_DESIGN_TOOL, {}, {}, {}});
+#endif
+    std::vector<Row> rows;
+    measureStartup(programs, runs);
+    startupRows(programs, rows);
+    costRows(BENCH_CORE_COSTS, "core: ", false, rows);
+    costRows(BENCH_WINDOW_CLICKS, "window: ", true, rows);
+    calcRow(requests, rows);
+
+    std::cout << "Machine: " << machine() << "; Qt " << BENCH_QT_VERSION << ", g++ " << __VERSION__
+              << ", build " << BENCH_BUILD_TYPE << ", QT_QPA_PLATFORM=offscreen.\n"
+              << "First frame and memory: " << runs
+              << " runs each, interleaved with the bare window; median (min–max).\n"
+              << "Per-call costs: CPU time per call (Google Benchmark).\n\n"
+              << "| Measure | Value | Ratio to bare | Target | Met |\n"
+              << "|---|---|---|---|---|\n";
+    for (const Row& r : rows)
+      std::cout << "| " << r.measure << " | " << r.value << " | " << r.ratio << " | " << r.target
+                << " | " << r.met << " |\n";
+  } catch (const std::exception& e) {
+    std::cerr << "bench: " << e.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// One child process, timed from just before fork to the end of waitpid on the
+// monotonic clock, with its standard output captured.
+//
+//   auto run = runProcess({"/bin/echo", "hi"}, {});
+//   run.output -> "hi\n", run.exitCode -> 0, run.startNs <= run.endNs
+#include <string>
+#include <vector>
+
+namespace antenna::bench {
+
+struct ProcessOptions {
+  std::string stdinPath;      // empty: /dev/null
+  std::string stdoutPath;     // empty: captured into ProcessRun::output
+  int pinToCpu = -1;          // >= 0: the child runs on that one core only
+};
+
+struct ProcessRun {
+  long long startNs = 0;  // CLOCK_MONOTONIC just before fork
+  long long endNs = 0;    // CLOCK_MONOTONIC just after waitpid
+  int exitCode = -1;      // -1 when it did not exit normally
+  std::string output;
+};
+
+long long monotonicNs();
+
+// Throws std::runtime_error when the child cannot be started.
+ProcessRun runProcess(const std::vector<std::string>& argv, const ProcessOptions& options);
+
+}  // namespace antenna::bench
