@@ -1,0 +1,96 @@
+// The compact calculator under a seeded monkey: thousands of random actions
+// through its real controls, then the proof that nothing leaked: no report
+// left open, the window takes typed input, and from the start texts the
+// typical road gives exactly the worked example's texts.
+//
+// Replay a failure with the seed it printed:
+//   MONKEY_SEED=<seed> MONKEY_ACTIONS=<n> QT_QPA_PLATFORM=offscreen ./calculator_monkey_test
+#include <QElapsedTimer>
+#include <QTest>
+#include <memory>
+
+#include "calculator/Unit1.h"
+#include "core/decimal_separator.h"
+#include "monkey_settings.h"
+#include "pages/calculator_page_set.h"
+#include "pages/logic/calculator_field_names.h"
+#include "pages/logic/start_texts.h"
+#include "pages/program_title.h"
+#include "typical_road.h"
+#include "ui/application_startup.h"
+
+namespace {
+
+using monkey::ReportForm;
+
+// No handler catches a failure: every calculation button ends in the
+// default error report.
+const std::vector<monkey::CalculationButton> kCalculationButtons = {
+    {"Button1", ReportForm::DefaultErrorReport}, {"Button2", ReportForm::DefaultErrorReport},
+    {"BitBtn1", ReportForm::DefaultErrorReport}, {"Button5", ReportForm::DefaultErrorReport},
+    {"Button3", ReportForm::DefaultErrorReport},
+};
+
+// The compact calculator's worked example, from its start texts.
+const monkey::RoadStep kTypicalRoad[] = {
+    {"Button1", {{"Edit2", "380"}}},
+    {"Button2", {{"Edit5", "0.251969248056412"}, {"Edit6", "339.733001708984"}}},
+    {"BitBtn1",
+     {{"Edit7", "0.574618637561798"}, {"Edit8", "52.1894989013672"}, {"Edit9", "353.714752197266"}}},
+    {"Button5",
+     {{"Edit10", "0.25"}, {"Edit11", "339.73"}, {"Edit12", "0.57"}, {"Edit13", "52.19"},
+      {"Edit14", "353.71"}}},
+    {"Button3", {{"Label27", "35.28"}}},
+};
+
+}  // namespace
+
+class CalculatorMonkeyTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void randomActionsLeaveTheWindowSound();
+};
+
+void CalculatorMonkeyTest::randomActionsLeaveTheWindowSound() {
+  const monkey::MonkeySettings settings = monkey::readMonkeySettings();
+  QVERIFY2(settings.error.isEmpty(), qPrintable(settings.error));
+  qInfo("monkey seed %u, %d actions (replay: MONKEY_SEED=%u MONKEY_ACTIONS=%d)", settings.seed,
+        settings.actions, settings.seed, settings.actions);
+
+  antenna::setDecimalSeparator('.');
+  TForm1 form;
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  monkey::MonkeyTarget target;
+  target.form = &form;
+  target.pages = form.pages();
+  target.programTitle = QString::fromUtf8(antenna::kProgramTitle);
+  target.calculationButtons = kCalculationButtons;
+  target.resizable = true;
+  monkey::WindowMonkey monkey(target, settings.seed);
+
+  QElapsedTimer clock;
+  clock.start();
+  const QString fault = monkey.run(settings.actions);
+  qInfo("%d actions in %lld ms", settings.actions, static_cast<long long>(clock.elapsed()));
+  monkey::logSummary(monkey);
+  QVERIFY2(fault.isEmpty(), qPrintable(monkey::printFault(fault)));
+
+  // Back to the size the window opens at, so the road runs on the window
+  // the user first sees.
+  form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  const QString input = monkey::windowStillTakesInput(monkey, form);
+  QVERIFY2(input.isEmpty(), qPrintable(input));
+  monkey::resetToStartTexts(monkey, *form.pages());
+  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), kTypicalRoad);
+  QVERIFY2(road.isEmpty(), qPrintable(road));
+}
+
+int main(int argc, char** argv) {
+  auto app = antenna::ui::startApplication(argc, argv, QString::fromUtf8(antenna::kProgramTitle));
+  CalculatorMonkeyTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "calculator_monkey_test.moc"

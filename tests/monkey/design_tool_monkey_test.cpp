@@ -1,0 +1,118 @@
+// The design tool under a seeded monkey: thousands of random actions through
+// its real controls (the guide pages' picture toggles, link labels and About
+// memo included), then the proof that nothing leaked: no report left open,
+// the window takes typed input, and from the start texts the typical road
+// gives exactly the worked example's texts.
+//
+// Replay a failure with the seed it printed:
+//   MONKEY_SEED=<seed> MONKEY_ACTIONS=<n> QT_QPA_PLATFORM=offscreen ./design_tool_monkey_test
+#include <QElapsedTimer>
+#include <QTest>
+#include <QUrl>
+
+#include "core/decimal_separator.h"
+#include "design_tool/Unit1.h"
+#include "design_tool/maker_link.h"
+#include "design_tool/reference_guide.h"
+#include "monkey_settings.h"
+#include "pages/calculator_page_set.h"
+#include "pages/program_title.h"
+#include "typical_road.h"
+#include "ui/application_startup.h"
+
+namespace {
+
+using monkey::ReportForm;
+
+// The perimeter's failures reach the default error report; every other
+// calculation catches its failure and shows the fixed prompt.
+const std::vector<monkey::CalculationButton> kCalculationButtons = {
+    {"Button1", ReportForm::DefaultErrorReport}, {"Button2", ReportForm::FixedPrompt},
+    {"BitBtn1", ReportForm::FixedPrompt},        {"Button5", ReportForm::FixedPrompt},
+    {"Button6", ReportForm::FixedPrompt},        {"Button3", ReportForm::FixedPrompt},
+};
+
+const char kFixedPrompt[] = "先计算别的参数";
+
+const std::vector<const char*> kLinkLabels = {"Label21", "Label37", "Label30", "Label36",
+                                              "Label38"};
+
+// The design tool's worked example, from its start texts.
+const monkey::RoadStep kTypicalRoad[] = {
+    {"Button1", {{"Edit2", "230"}}},
+    {"Button2", {{"Edit5", "0.305015385150909"}, {"Edit6", "635.612121582031"}}},
+    {"BitBtn1",
+     {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"}, {"Edit9", "178.799362182617"}}},
+    {"Button5",
+     {{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"}, {"Edit13", "38.16"},
+      {"Edit14", "178.80"}}},
+    {"Button6", {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
+    {"Button3", {{"Label27", "34.92"}}},
+};
+
+// Counts the link clicks; never starts a browser.
+class CountingOpener final : public antenna::design::WebPageOpener {
+ public:
+  void open(const QUrl& address) override {
+    ++opened;
+    last = address;
+  }
+  int opened = 0;
+  QUrl last;
+};
+
+}  // namespace
+
+class DesignToolMonkeyTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void randomActionsLeaveTheWindowSound();
+};
+
+void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
+  const monkey::MonkeySettings settings = monkey::readMonkeySettings();
+  QVERIFY2(settings.error.isEmpty(), qPrintable(settings.error));
+  qInfo("monkey seed %u, %d actions (replay: MONKEY_SEED=%u MONKEY_ACTIONS=%d)", settings.seed,
+        settings.actions, settings.seed, settings.actions);
+
+  antenna::setDecimalSeparator('.');
+  CountingOpener opener;
+  TForm1 form(&opener);
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  monkey::MonkeyTarget target;
+  target.form = &form;
+  target.pages = form.pages();
+  target.programTitle = QString::fromUtf8(antenna::kProgramTitle);
+  target.fixedPromptText = QString::fromUtf8(kFixedPrompt);
+  target.calculationButtons = kCalculationButtons;
+  for (const antenna::design::PictureToggle& toggle : antenna::design::kPictureToggles) {
+    target.pictureToggles.push_back({toggle.button, toggle.shows, toggle.hides});
+  }
+  target.linkLabels = kLinkLabels;
+  target.webPagesOpened = [&opener] { return opener.opened; };
+  monkey::WindowMonkey monkey(target, settings.seed);
+
+  QElapsedTimer clock;
+  clock.start();
+  const QString fault = monkey.run(settings.actions);
+  qInfo("%d actions in %lld ms", settings.actions, static_cast<long long>(clock.elapsed()));
+  monkey::logSummary(monkey);
+  QVERIFY2(fault.isEmpty(), qPrintable(monkey::printFault(fault)));
+  if (opener.opened > 0) QCOMPARE(opener.last, antenna::design::makerPageUrl());
+
+  const QString input = monkey::windowStillTakesInput(monkey, form);
+  QVERIFY2(input.isEmpty(), qPrintable(input));
+  monkey::resetToStartTexts(monkey, *form.pages());
+  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), kTypicalRoad);
+  QVERIFY2(road.isEmpty(), qPrintable(road));
+}
+
+int main(int argc, char** argv) {
+  auto app = antenna::ui::startApplication(argc, argv, QString::fromUtf8(antenna::kProgramTitle));
+  DesignToolMonkeyTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "design_tool_monkey_test.moc"

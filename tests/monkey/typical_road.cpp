@@ -1,0 +1,83 @@
+#include "typical_road.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "pages/calculator_page_set.h"
+#include "pages/logic/calculator_field_names.h"
+#include "pages/logic/start_texts.h"
+#include "ui/group_box.h"
+#include "ui/tabbed_notebook.h"
+#include "ui/layout_table.h"
+
+namespace monkey {
+
+QString windowStillTakesInput(WindowMonkey& monkey, QWidget& form) {
+  if (QApplication::activeModalWidget()) return QStringLiteral("a modal box is open");
+  if (!form.isVisible() || !form.isEnabled()) return QStringLiteral("the window is hidden or disabled");
+  const QString probe = QStringLiteral("12345");
+  if (!monkey.replaceText("Edit1", probe)) {
+    return QStringLiteral("typing into Edit1 did not land there");
+  }
+  return QString();
+}
+
+void resetToStartTexts(WindowMonkey& monkey, antenna::CalculatorPageSet& pages) {
+  for (std::string_view name : antenna::calculatorFieldNames(pages.program())) {
+    pages.setText(name, std::string(antenna::placeholderText(name)));
+  }
+  pages.FormCreate();
+  auto* rectangle = antenna::ui::control<antenna::ui::RadioButton>(pages.notebook(), "RadioButton1");
+  if (!rectangle->isChecked() && monkey.showPagesOf(rectangle)) {
+    QTest::mouseClick(rectangle, Qt::LeftButton, {}, QPoint(5, rectangle->height() / 2));
+  }
+}
+
+QString runTypicalRoad(WindowMonkey& monkey, antenna::CalculatorPageSet& pages,
+                       std::span<const RoadStep> road) {
+  auto* rectangle = antenna::ui::control<antenna::ui::RadioButton>(pages.notebook(), "RadioButton1");
+  if (!rectangle->isChecked()) return QStringLiteral("the rectangle could not be selected again");
+  for (const RoadStep& step : road) {
+    const std::vector<ShownReport> reports = monkey.clickButton(step.button);
+    if (!monkey.closer().fault().isEmpty()) return monkey.closer().fault();
+    if (!reports.empty()) {
+      return QStringLiteral("%1 reported \"%2\"").arg(QLatin1String(step.button), reports.front().text);
+    }
+    for (const auto& [field, expected] : step.written) {
+      const QString shown = QString::fromStdString(pages.text(field));
+      if (shown != QString::fromUtf8(expected)) {
+        return QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
+            .arg(QLatin1String(step.button), QLatin1String(field), shown, QString::fromUtf8(expected));
+      }
+    }
+  }
+  return QString();
+}
+
+void logSummary(const WindowMonkey& monkey) {
+  QString actions;
+  for (const auto& [kind, count] : monkey.actionCounts()) {
+    actions += QStringLiteral(" %1 %2 (%3 ms),").arg(kind).arg(count).arg(monkey.actionMs().at(kind));
+  }
+  qInfo("actions:%s", qPrintable(actions));
+  // Reports quoting a field text are counted together; there are as many
+  // of those texts as the monkey typed.
+  const QString notANumber = QStringLiteral("' is not a valid floating point value.");
+  std::map<QString, int> byKind;
+  for (const auto& [text, count] : monkey.reportCounts()) {
+    byKind[text.endsWith(notANumber) ? QStringLiteral("'…") + notANumber : text] += count;
+  }
+  for (const auto& [text, count] : byKind) {
+    qInfo("  %5d x report \"%s\"", count, qPrintable(text));
+  }
+}
+
+QString printFault(const QString& fault) {
+  if (fault.isEmpty()) return fault;
+  const QStringList lines = fault.split(QLatin1Char('\n'));
+  for (const QString& line : lines) qWarning("%s", qPrintable(line));
+  return lines.front();
+}
+
+}  // namespace monkey
