@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "bench/process_run.h"
@@ -240,6 +241,14 @@ std::string machine() {
          ", " + fmt("%.1f", memGb) + " GB RAM, " + firstMatch("/etc/os-release", "PRETTY_NAME");
 }
 
+// Other work on the machine slows every measure here; the table says how busy it was.
+std::string loadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -251,6 +260,14 @@ int main(int argc, char** argv) {
     else if (option == "--requests") requests = std::max(1LL, std::atoll(argv[i + 1]));
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // The toolkit warns on every start without one; a private directory keeps
+  // the table the only output.
+  if (!getenv("XDG_RUNTIME_DIR")) {
+    const std::string runtime = std::string(BENCH_WORK_DIR) + "/runtime";
+    mkdir(runtime.c_str(), 0700);
+    setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
+  }
+  const std::string loadBefore = loadAverage();
 
   try {
     std::vector<Program> programs = {{"antenna_calculator", BENCH_FIRST_FRAME_CALCULATOR, {}, {}, {}}};
@@ -266,6 +283,8 @@ int main(int argc, char** argv) {
 
     std::cout << "Machine: " << machine() << "; Qt " << BENCH_QT_VERSION << ", g++ " << __VERSION__
               << ", build " << BENCH_BUILD_TYPE << ", QT_QPA_PLATFORM=offscreen.\n"
+              << "Load average (1, 5, 15 min) before: " << loadBefore
+              << "; after: " << loadAverage() << ".\n"
               << "First frame and memory: " << runs
               << " runs each, interleaved with the bare window; median (min–max).\n"
               << "Per-call costs: CPU time per call (Google Benchmark).\n\n"
