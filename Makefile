@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test pictures contact-sheet screenshots fonts clean
+.PHONY: deps configure build run test bench pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,17 @@ screenshots: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Benchmarks, in their own build-bench at the shipped RelWithDebInfo: first
+# frame and peak memory of both programs against a bare window, per-call costs,
+# antenna_calc throughput; one Markdown table on standard output.
+BENCH_BUILD ?= build-bench
+BENCH_RUNS ?= 15
+bench:
+	@scripts/install-deps.sh bench
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_BENCH=ON >/dev/null
+	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_report
+	@$(BENCH_BUILD)/bench/bench_report --runs $(BENCH_RUNS)
 
 # Re-makes the bundled subset fonts from the captions in the sources.
 fonts:

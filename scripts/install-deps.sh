@@ -4,6 +4,7 @@
 #
 #   scripts/install-deps.sh            build, run and test
 #   scripts/install-deps.sh pictures   also what regenerating the pictures needs
+#   scripts/install-deps.sh bench      also Google Benchmark (make bench)
 set -euo pipefail
 
 packages=(
@@ -19,6 +20,7 @@ packages=(
 for extra in "$@"; do
   case "$extra" in
     pictures) packages+=(fonts-noto-cjk) ;;
+    bench) packages+=(libbenchmark-dev) ;;
     fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac
