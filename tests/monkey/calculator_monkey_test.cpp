@@ -12,6 +12,7 @@
 #include "calculator/Unit1.h"
 #include "core/decimal_separator.h"
 #include "monkey_settings.h"
+#include "platform_noise.h"
 #include "pages/calculator_page_set.h"
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/start_texts.h"
@@ -48,6 +49,7 @@ const monkey::RoadStep kTypicalRoad[] = {
 class CalculatorMonkeyTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { monkey::muteSizeHintWarnings(); }
   void randomActionsLeaveTheWindowSound();
 };
 

@@ -15,6 +15,7 @@
 #include "design_tool/maker_link.h"
 #include "design_tool/reference_guide.h"
 #include "monkey_settings.h"
+#include "platform_noise.h"
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
 #include "typical_road.h"
@@ -66,6 +67,7 @@ class CountingOpener final : public antenna::design::WebPageOpener {
 class DesignToolMonkeyTest : public QObject {
   Q_OBJECT
  private slots:
+  void initTestCase() { monkey::muteSizeHintWarnings(); }
   void randomActionsLeaveTheWindowSound();
 };
 

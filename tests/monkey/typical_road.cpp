@@ -1,6 +1,7 @@
 #include "typical_road.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -18,7 +19,13 @@ QString windowStillTakesInput(WindowMonkey& monkey, QWidget& form) {
   if (!form.isVisible() || !form.isEnabled()) return QStringLiteral("the window is hidden or disabled");
   const QString probe = QStringLiteral("12345");
   if (!monkey.replaceText("Edit1", probe)) {
-    return QStringLiteral("typing into Edit1 did not land there");
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* focused = QApplication::focusWidget();
+    return QStringLiteral("typing into Edit1 did not land there: it holds \"%1\"; active window %2, "
+                          "focus on %3")
+        .arg(antenna::ui::control<QLineEdit>(&form, "Edit1")->text(),
+             active ? active->objectName() : QStringLiteral("none"),
+             focused ? focused->objectName() : QStringLiteral("none"));
   }
   return QString();
 }

@@ -448,6 +448,11 @@ QString WindowMonkey::checkAfter() {
   if (!form->isVisible() || !form->isEnabled() || form->isMinimized()) {
     return QStringLiteral("the window is no longer shown and enabled");
   }
+  // Once a report is closed the keystrokes must reach the window again.
+  if (QApplication::activeWindow() != form) {
+    return QStringLiteral("the window is not the active window; keystrokes go to %1")
+        .arg(nameOf(QApplication::activeWindow()));
+  }
 
   // Radio buttons: exactly one selected in each group box.
   std::map<QWidget*, int> checkedPerGroup;
