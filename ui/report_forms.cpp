@@ -44,25 +44,16 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
-}  // namespace
-
-void showFixedPrompt(const QString& text) {
-  CentredMessageBox box(QMessageBox::NoIcon, text);
-  box.exec();
-}
-
-void showDefaultErrorReport(const QString& message) {
-  const QString text =
-      QString::fromStdString(antenna::errorReportText(message.toStdString()));
-
-  // The box blocks input to every window of the application while it is open.
-  // When it closes, the window system is free to activate any window; put
-  // back the one the user was working in, with its focused control.
+// Shows the box modally, then gives the keyboard back to the window the user
+// was working in. While the box is open every window of the application is
+// blocked; when it closes, the window system is free to activate any window
+// (or none), which would leave the user's next keystrokes going nowhere.
+void showAndRestoreFocus(QMessageBox::Icon icon, const QString& text) {
   QPointer<QWidget> activeWindow = QApplication::activeWindow();
   QPointer<QWidget> focused = activeWindow ? activeWindow->focusWidget() : nullptr;
 
   {
-    CentredMessageBox box(QMessageBox::Critical, text);
+    CentredMessageBox box(icon, text);
     box.exec();
   }
 
@@ -70,6 +61,15 @@ void showDefaultErrorReport(const QString& message) {
     activeWindow->activateWindow();
     if (focused) focused->setFocus(Qt::OtherFocusReason);
   }
+}
+
+}  // namespace
+
+void showFixedPrompt(const QString& text) { showAndRestoreFocus(QMessageBox::NoIcon, text); }
+
+void showDefaultErrorReport(const QString& message) {
+  showAndRestoreFocus(QMessageBox::Critical,
+                      QString::fromStdString(antenna::errorReportText(message.toStdString())));
 }
 
 }  // namespace antenna::ui

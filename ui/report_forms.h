@@ -10,7 +10,8 @@ namespace antenna::ui {
 
 // A plain message with a text fixed by the caller: no icon, one "OK" button
 // that Enter, Esc and the title bar's close button all work, centred on the
-// screen, no sound, the text word-wrapped.
+// screen, no sound, the text word-wrapped. Afterwards the window that was
+// active and its focused control are active again.
 //   showFixedPrompt("先计算别的参数")
 void showFixedPrompt(const QString& text);
 
