@@ -52,5 +52,17 @@ contact-sheet: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target picturegen
 	@$(BUILD)/tools/picturegen/picturegen --contact-sheet $(BUILD)/contact-sheet.png --from resources/pictures
 
+# The core, the button logic, antenna_calc and their tests cross-built for
+# 64-bit Windows with MinGW-w64 and run under wine (in a throwaway wine prefix
+# inside the build directory, made on first use).
+WINDOWS_BUILD ?= build-windows
+.PHONY: test-windows
+test-windows:
+	@scripts/install-deps.sh windows
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DANTENNA_WITH_QT=OFF >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+
 clean:
 	rm -rf $(BUILD)

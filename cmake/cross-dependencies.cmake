@@ -8,6 +8,9 @@
 #   its own directory is put on the include path (through a link in the build
 #   tree): /usr/include itself would put the host's C library headers in front
 #   of the target's.
+# One ctest test per test program: every start under the emulator is costly.
+list(PREPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/cross-modules)
+
 set(ANTENNA_GOOGLETEST_SOURCE /usr/src/googletest
     CACHE PATH "GoogleTest sources to build for the target")
 set(ANTENNA_NLOHMANN_JSON_HEADERS /usr/include/nlohmann

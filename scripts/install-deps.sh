@@ -4,6 +4,8 @@
 #
 #   scripts/install-deps.sh            build, run and test
 #   scripts/install-deps.sh pictures   also what regenerating the pictures needs
+#   scripts/install-deps.sh windows    also the MinGW-w64 cross compiler, wine and
+#                                      the GoogleTest sources (make test-windows)
 #   scripts/install-deps.sh bench      also Google Benchmark (make bench)
 set -euo pipefail
 
@@ -22,6 +24,7 @@ for extra in "$@"; do
     pictures) packages+=(fonts-noto-cjk) ;;
     bench) packages+=(libbenchmark-dev) ;;
     fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac
 done
