@@ -24,6 +24,11 @@ std::string withoutExceptionTag(const char* what) {
 }
 
 nlohmann::ordered_json answerRequest(std::string_view line) {
+  // The JSON reader takes a NUL byte for the end of its input and would
+  // answer the line's head while dropping the rest. A raw NUL is never valid
+  // JSON (inside a string it must be written \u0000), so the line is refused.
+  if (line.find('\0') != std::string_view::npos)
+    throw RequestError("invalid JSON: a NUL byte, which must be written \\u0000 inside a string");
   nlohmann::json request;
   try {
     request = nlohmann::json::parse(line);
