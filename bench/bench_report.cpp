@@ -7,9 +7,12 @@
 // window of the same size and flags, run in turns (bare, calculator, bare,
 // design tool, ...) so a busy moment of the machine falls on all of them
 // alike; N runs each (default 15, at least 9), medians, ratios to the bare
-// window. Per-call costs come from the two Google Benchmark executables;
+// window; a bare window that also registers the bundled fonts shows how much
+// of the difference is the fonts alone. Per-call costs come from the two Google Benchmark executables;
 // antenna_calc's throughput from one process answering a generated file of
-// typical-road requests, pinned to one core; the median of three such runs.
+// typical-road requests (it is single-threaded: one core), median of three
+// runs, in wall time and per second of its own CPU time (which a busy machine
+// disturbs far less).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -90,7 +93,8 @@ struct Program {
   std::string name;
   std::string probe;
   std::vector<std::string> bareArgv;  // the bare window at this program's size and flags
-  std::vector<Probe> runs, bareRuns;
+  std::vector<std::string> fontsArgv;  // the same with the bundled fonts and window font
+  std::vector<Probe> runs, bareRuns, fontsRuns;
 };
 
 struct Row {
@@ -104,11 +108,14 @@ void measureStartup(std::vector<Program>& programs, int runs) {
     std::string w, h;
     size >> w >> h;
     p.bareArgv = {BENCH_BARE_WINDOW, w, h, warm.flags};
+    p.fontsArgv = {BENCH_BARE_WINDOW_FONTS, w, h, warm.flags};
     runProbe(p.bareArgv);
+    runProbe(p.fontsArgv);
   }
   for (int i = 0; i < runs; ++i) {
     for (Program& p : programs) {
       p.bareRuns.push_back(runProbe(p.bareArgv));
+      p.fontsRuns.push_back(runProbe(p.fontsArgv));
       p.runs.push_back(runProbe({p.probe}));
     }
   }
@@ -142,10 +149,13 @@ void startupRows(const std::vector<Program>& programs, std::vector<Row>& rows) {
   for (const Kind& k : kinds) {
     for (const Program& p : programs) {
       const auto bare = column(p.bareRuns, k.field);
+      const auto fonts = column(p.fontsRuns, k.field);
       const auto own = column(p.runs, k.field);
       const double ratio = median(own) / median(bare);
-      rows.push_back({std::string(k.label) + ", bare window " + p.bareArgv[1] + "×" + p.bareArgv[2],
-                      spread(bare, k.unit), "1.00", "", ""});
+      const std::string bareName = "bare window " + p.bareArgv[1] + "×" + p.bareArgv[2];
+      rows.push_back({std::string(k.label) + ", " + bareName, spread(bare, k.unit), "1.00", "", ""});
+      rows.push_back({std::string(k.label) + ", " + bareName + " + bundled fonts",
+                      spread(fonts, k.unit), fmt("%.2f", median(fonts) / median(bare)), "", ""});
       rows.push_back({std::string(k.label) + ", " + p.name, spread(own, k.unit),
                       fmt("%.2f", ratio), k.targeted ? "≤ 1.30×" : "",
                       k.targeted ? (ratio <= kStartupRatioTarget ? "yes" : "**no**") : ""});
@@ -167,8 +177,9 @@ void costRows(const char* executable, const char* section, bool clickTarget,
     if (unit == "us") ns *= 1e3;
     else if (unit == "ms") ns *= 1e6;
     std::string name = b.at("name");
+    if (name.rfind("BM_", 0) == 0) name.erase(0, 3);
     const bool isClick = clickTarget && name.rfind("click/", 0) == 0;
-    const bool isHandler = name.rfind("BM_handler/", 0) == 0;
+    const bool isHandler = name.rfind("handler/", 0) == 0;
     const bool targeted = isClick || isHandler;
     rows.push_back({std::string(section) + name,
                     ns < 1000 ? fmt("%.0f ns", ns) : fmt("%.2f µs", ns / 1e3), "",
@@ -196,12 +207,11 @@ void calcRow(long long requests, std::vector<Row>& rows) {
     std::ofstream out(input);
     for (long long i = 0; i < requests; ++i) out << road[std::size_t(i) % road.size()] << '\n';
   }
-  std::vector<double> rates;
+  std::vector<double> rates, cpuRates;
   for (int i = 0; i < 3; ++i) {
     ProcessOptions options;
     options.stdinPath = input;
     options.stdoutPath = output;
-    options.pinToCpu = 0;
     const ProcessRun run = runProcess({ANTENNA_CALC}, options);
     if (run.exitCode != 0) throw std::runtime_error("antenna_calc failed");
     std::ifstream answers(output);
@@ -212,11 +222,14 @@ void calcRow(long long requests, std::vector<Row>& rows) {
       throw std::runtime_error("antenna_calc answered " + std::to_string(lines) + " lines, " +
                                std::to_string(errors) + " errors");
     rates.push_back(requests / ((run.endNs - run.startNs) / 1e9));
+    cpuRates.push_back(requests / (run.cpuNs / 1e9));
   }
   const double rate = median(rates);
   rows.push_back({"antenna_calc, " + withThousands(requests) +
-                      " typical-road requests, one process on one core (median of 3)",
-                  withThousands(std::llround(rate)) + " requests/s", "", "≥ 100,000/s",
+                      " typical-road requests, one process (median of 3)",
+                  withThousands(std::llround(rate)) + " requests/s (" +
+                      withThousands(std::llround(median(cpuRates))) + " per CPU second)",
+                  "", "≥ 100,000/s",
                   rate >= kRequestsTarget ? "yes" : "**no**"});
 }
 
@@ -270,9 +283,13 @@ int main(int argc, char** argv) {
   const std::string loadBefore = loadAverage();
 
   try {
-    std::vector<Program> programs = {{"antenna_calculator", BENCH_FIRST_FRAME_CALCULATOR, {}, {}, {}}};
+    std::vector<Program> programs(1);
+    programs[0].name = "antenna_calculator";
+    programs[0].probe = BENCH_FIRST_FRAME_CALCULATOR;
 #ifdef BENCH_FIRST_FRAME_DESIGN_TOOL
-    programs.push_back({"antenna_design_tool", BENCH_FIRST_FRAME_DESIGN_TOOL, {}, {}, {}});
+    programs.emplace_back();
+    programs.back().name = "antenna_design_tool";
+    programs.back().probe = BENCH_FIRST_FRAME_DESIGN_TOOL;
 #endif
     std::vector<Row> rows;
     measureStartup(programs, runs);

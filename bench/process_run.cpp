@@ -1,7 +1,7 @@
 #include "bench/process_run.h"
 
 #include <fcntl.h>
-#include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,12 +26,6 @@ namespace {
                       O_RDONLY);
   if (in < 0 || dup2(in, 0) < 0) _exit(126);
   if (dup2(outFd, 1) < 0) _exit(126);
-  if (options.pinToCpu >= 0) {
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    CPU_SET(options.pinToCpu, &cpus);
-    sched_setaffinity(0, sizeof cpus, &cpus);
-  }
   execv(argv[0], argv);
   _exit(127);
 }
@@ -70,9 +64,12 @@ ProcessRun runProcess(const std::vector<std::string>& args, const ProcessOptions
     close(pipeFds[0]);
   }
   int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  rusage usage{};
+  while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
   }
   run.endNs = monotonicNs();
+  const auto ns = [](const timeval& t) { return t.tv_sec * 1000000000LL + t.tv_usec * 1000LL; };
+  run.cpuNs = ns(usage.ru_utime) + ns(usage.ru_stime);
   if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   if (run.exitCode == 127 || run.exitCode == 126)
     throw std::runtime_error("cannot start " + args.front());

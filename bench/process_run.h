@@ -12,12 +12,12 @@ namespace antenna::bench {
 struct ProcessOptions {
   std::string stdinPath;      // empty: /dev/null
   std::string stdoutPath;     // empty: captured into ProcessRun::output
-  int pinToCpu = -1;          // >= 0: the child runs on that one core only
 };
 
 struct ProcessRun {
   long long startNs = 0;  // CLOCK_MONOTONIC just before fork
   long long endNs = 0;    // CLOCK_MONOTONIC just after waitpid
+  long long cpuNs = 0;    // user + system time of the child, from wait4
   int exitCode = -1;      // -1 when it did not exit normally
   std::string output;
 };

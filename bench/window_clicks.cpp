@@ -8,6 +8,10 @@
 //                                     button's page: an upper bound for the
 //                                     frame the event loop draws afterwards
 //
+//   picture/decode/<id>               decoding one picture from the program's
+//                                     resources (what a box's first paint does)
+//   picture/scale/<id>                scaling it to its box without smoothing
+//
 // Every click repeats the typical road on texts the road has already filled,
 // so every one succeeds (a failed click in the design tool would open a modal
 // prompt). Needs QT_QPA_PLATFORM=offscreen on a machine without a display.
@@ -23,6 +27,8 @@
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
 #include "ui/application_startup.h"
+#include "ui/picture_box.h"
+#include "ui/picture_decoder.h"
 #include "ui/tabbed_notebook.h"
 
 namespace {
@@ -92,6 +98,29 @@ void registerRoad(const Road& road, CalculatorPageSet* set) {
   }
 }
 
+// The pictures the compact calculator's first frame shows: the header and the
+// first page's two, each at the size of its box.
+struct FirstFramePicture {
+  const char* id;
+  QSize box;
+};
+const FirstFramePicture kFirstFramePictures[] = {
+    {"Image8", {625, 65}}, {"Image1", {369, 305}}, {"Image3", {233, 177}}};
+
+void registerPictures() {
+  for (const FirstFramePicture& p : kFirstFramePictures) {
+    const std::string id = p.id;
+    benchmark::RegisterBenchmark(("picture/decode/" + id).c_str(), [id](benchmark::State& state) {
+      for (auto _ : state) benchmark::DoNotOptimize(antenna::loadPicture(id));
+    });
+    const QSize box = p.box;
+    benchmark::RegisterBenchmark(("picture/scale/" + id).c_str(), [id, box](benchmark::State& state) {
+      const QImage picture = antenna::loadPicture(id);
+      for (auto _ : state) benchmark::DoNotOptimize(antenna::scaleWithoutSmoothing(picture, box));
+    });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +132,7 @@ int main(int argc, char** argv) {
     all.push_back(buildPages(road));
     registerRoad(road, all.back().set);
   }
+  registerPictures();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
