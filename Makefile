@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench pictures contact-sheet screenshots fonts clean
+.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,6 +24,39 @@ screenshots: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# any report fails its test. Leak reports that are the toolkit's, not ours, are
+# suppressed in sanitize/lsan.supp.
+SANITIZE_BUILD ?= build-asan
+SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1 \
+	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0 \
+	  ctest --output-on-failure -j $(JOBS)
+
+# libFuzzer over the field text conversions (clang, built apart from the main
+# tree). `make fuzz` runs until stopped, or FUZZ_SECONDS; `make fuzz-short` is
+# the bounded run for CI. New interesting inputs go to build-fuzz/corpus, the
+# committed seeds in fuzz/corpus are only read.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 0
+fuzz-build:
+	@scripts/install-deps.sh fuzz
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-short: fuzz-build
+	@fuzz/run.sh $(FUZZ_BUILD) 60
 
 # Benchmarks, in their own build-bench at the shipped RelWithDebInfo: first
 # frame and peak memory of both programs against a bare window, per-call costs,

@@ -6,6 +6,7 @@
 #   scripts/install-deps.sh pictures   also what regenerating the pictures needs
 #   scripts/install-deps.sh windows    also the MinGW-w64 cross compiler, wine and
 #                                      the GoogleTest sources (make test-windows)
+#   scripts/install-deps.sh fuzz       also clang and libFuzzer (make fuzz)
 #   scripts/install-deps.sh bench      also Google Benchmark (make bench)
 set -euo pipefail
 
@@ -22,6 +23,7 @@ packages=(
 for extra in "$@"; do
   case "$extra" in
     pictures) packages+=(fonts-noto-cjk) ;;
+    fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
     fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
