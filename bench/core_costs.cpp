@@ -14,6 +14,7 @@
 #include "core/parse_field_number.h"
 #include "core/round_to_float32.h"
 #include "pages/logic/calculator_buttons.h"
+#include "pages/logic/calculator_session.h"
 #include "pages/logic/click_handlers.h"
 #include "pages/logic/memory_fields.h"
 #include "pages/logic/start_texts.h"
@@ -112,6 +113,20 @@ HANDLER(CompactCalculator, Button2Click);
 HANDLER(CompactCalculator, BitBtn1Click);
 HANDLER(CompactCalculator, Button5Click);
 HANDLER(CompactCalculator, Button3Click);
+
+// One whole typical-road request without its JSON: a fresh session (fields
+// with the start texts) and every click of the road. antenna_calc cannot
+// answer faster than this.
+void BM_road(benchmark::State& state, Program program) {
+  const auto names = antenna::clickHandlerNames(program);
+  for (auto _ : state) {
+    antenna::CalculatorSession session(program);
+    for (std::string_view name : names) session.press(name);
+    benchmark::DoNotOptimize(session.fields().text("Edit14"));
+  }
+}
+BENCHMARK_CAPTURE(BM_road, DesignTool, Program::DesignTool);
+BENCHMARK_CAPTURE(BM_road, CompactCalculator, Program::CompactCalculator);
 
 // Failed clicks on the start texts. The design tool catches the fault and
 // shows the fixed prompt (here: a sink that returns at once).
