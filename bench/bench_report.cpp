@@ -3,13 +3,14 @@
 //
 //   bench_report [--runs N] [--requests N]
 //
-// First frame and peak memory: each program's start-up probe and a bare
-// window of the same size and flags, run in turns (bare, calculator, bare,
-// design tool, ...) so a busy moment of the machine falls on all of them
-// alike; N runs each (default 15, at least 9), medians, ratios to the bare
-// window; a bare window that also registers the bundled fonts shows how much
-// of the difference is the fonts alone. Per-call costs come from the two Google Benchmark executables;
-// antenna_calc's throughput from one process answering a generated file of
+// First frame and peak memory: each program's start-up probe, a bare window
+// of the same size and flags, and that bare window with the bundled fonts
+// registered (how much of the difference is the fonts alone), run in turns
+// (bare, bare + fonts, calculator, bare, bare + fonts, design tool, ...) so a
+// busy moment of the machine falls on all of them alike; N runs each (default
+// 15, at least 9), medians, ratios to the bare window.
+// Per-call costs come from the two Google Benchmark executables.
+// antenna_calc's throughput: one process answering a generated file of
 // typical-road requests (it is single-threaded: one core), median of three
 // runs, in wall time and per second of its own CPU time (which a busy machine
 // disturbs far less).
@@ -19,9 +20,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
