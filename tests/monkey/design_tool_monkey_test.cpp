@@ -102,6 +102,12 @@ void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
   qInfo("%d actions in %lld ms", settings.actions, static_cast<long long>(clock.elapsed()));
   monkey::logSummary(monkey);
   QVERIFY2(fault.isEmpty(), qPrintable(monkey::printFault(fault)));
+  if (settings.actions >= monkey::kDefaultMonkeyActions) {
+    // A control the run never reached would be a gap in what it proves.
+    const QStringList untouched = monkey.untouchedControls();
+    QVERIFY2(untouched.isEmpty(), qPrintable(untouched.join(QStringLiteral(", "))));
+    for (int closedBy : monkey.closer().closedBy()) QVERIFY(closedBy > 0);
+  }
   if (opener.opened > 0) QCOMPARE(opener.last, antenna::design::makerPageUrl());
 
   const QString input = monkey::windowStillTakesInput(monkey, form);

@@ -81,6 +81,7 @@ void ReportCloser::closeWhenActive(QPointer<QMessageBox> box, int attempt) {
   shown_.push_back({box->windowTitle(), box->text(), box->icon(), way});
   closeBox(box, way);
   ++closed_;
+  ++closedBy_[static_cast<size_t>(way)];
   if (box && box->isVisible()) {
     noteFault(QStringLiteral("report \"%1\" stayed open after %2")
                   .arg(box->text(), QLatin1String(closeWayName(way))));

@@ -22,6 +22,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <array>
 #include <vector>
 
 namespace monkey {
@@ -48,6 +49,8 @@ class ReportCloser : public QObject {
   void clearFault() { fault_.clear(); }
   // How many boxes have been closed, by any way.
   int closedCount() const { return closed_; }
+  // How many were closed by each way, indexed by CloseWay.
+  const std::array<int, 4>& closedBy() const { return closedBy_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,6 +63,7 @@ class ReportCloser : public QObject {
   std::vector<ShownReport> shown_;
   QString fault_;
   int closed_ = 0;
+  std::array<int, 4> closedBy_{};
 };
 
 }  // namespace monkey

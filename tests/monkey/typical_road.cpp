@@ -62,12 +62,15 @@ QString runTypicalRoad(WindowMonkey& monkey, antenna::CalculatorPageSet& pages,
   return QString();
 }
 
-void logSummary(const WindowMonkey& monkey) {
+void logSummary(WindowMonkey& monkey) {
   QString actions;
   for (const auto& [kind, count] : monkey.actionCounts()) {
     actions += QStringLiteral(" %1 %2 (%3 ms),").arg(kind).arg(count).arg(monkey.actionMs().at(kind));
   }
   qInfo("actions:%s", qPrintable(actions));
+  const auto& ways = monkey.closer().closedBy();
+  qInfo("reports closed: %d by OK, %d by Enter, %d by Esc, %d by the close button", ways[0], ways[1],
+        ways[2], ways[3]);
   // Reports quoting a field text are counted together; there are as many
   // of those texts as the monkey typed.
   const QString notANumber = QStringLiteral("' is not a valid floating point value.");

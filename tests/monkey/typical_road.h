@@ -36,7 +36,7 @@ void resetToStartTexts(WindowMonkey& monkey, antenna::CalculatorPageSet& pages);
 QString runTypicalRoad(WindowMonkey& monkey, antenna::CalculatorPageSet& pages,
                        std::span<const RoadStep> road);
 
-void logSummary(const WindowMonkey& monkey);
+void logSummary(WindowMonkey& monkey);
 
 // Prints a fault line by line (a test failure message is cut short), and
 // returns its first line for the failure itself.

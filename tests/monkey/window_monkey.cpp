@@ -147,9 +147,23 @@ T* WindowMonkey::pickFrom(const std::vector<T*>& items) {
   return items[std::uniform_int_distribution<size_t>(0, items.size() - 1)(rng_)];
 }
 
-int WindowMonkey::actionsOf(const QString& kind) const {
-  const auto found = actionCounts_.find(kind);
-  return found == actionCounts_.end() ? 0 : found->second;
+QStringList WindowMonkey::untouchedControls() const {
+  QStringList untouched;
+  const auto note = [&](const QObject* control) {
+    if (!touched_.contains(control->objectName())) untouched << control->objectName();
+  };
+  for (auto* edit : controls_.edits) note(edit);
+  for (auto* memo : controls_.memos) note(memo);
+  for (auto* button : controls_.buttons) note(button);
+  for (auto* radio : controls_.radios) note(radio);
+  for (auto* link : controls_.links) note(link);
+  for (auto* notebook : controls_.notebooks) {
+    for (int page = 0; page < notebook->pageCount(); ++page) {
+      const QString tab = notebook->objectName() + QStringLiteral(" page ") + QString::number(page);
+      if (!touched_.contains(tab)) untouched << tab;
+    }
+  }
+  return untouched;
 }
 
 void WindowMonkey::log(const QString& line) {
@@ -173,8 +187,8 @@ QString WindowMonkey::run(int actions) {
   const QRect notebookAtStart = target_.pages->notebook()->geometry();
 
   for (int i = 0; i < actions; ++i) {
-    mayReportFrom.clear();
-    toggleClicked.clear();
+    mayReportFrom_.clear();
+    toggleClicked_.clear();
     linkClicks_ = 0;
     replacedEdit_ = nullptr;
     const int openedBefore = target_.webPagesOpened ? target_.webPagesOpened() : 0;
@@ -262,6 +276,7 @@ QString WindowMonkey::typeIntoEdit() {
                                        "at the click in"};
   log(QStringLiteral("type %1 %2 %3 %4").arg(QLatin1String(textKindName(kind)), logText(text),
                                              QLatin1String(kModes[mode]), nameOf(edit)));
+  touched_.insert(edit->objectName());
   if (mode <= 1) {
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -298,6 +313,7 @@ QString WindowMonkey::typeIntoMemo() {
   const TextKind kind = randomTextKind(rng_);
   const QString text = randomText(rng_, kind);
   const bool replace = between(0, 3) == 0;
+  touched_.insert(memo->objectName());
   if (replace) QTest::keyClick(viewport, Qt::Key_A, Qt::ControlModifier);
   typeText(viewport, text);
   if (between(0, 2) == 0) QTest::keyClick(viewport, Qt::Key_Return);
@@ -311,11 +327,12 @@ QString WindowMonkey::typeIntoMemo() {
 QString WindowMonkey::clickAnyButton() {
   QAbstractButton* button = pickFrom(controls_.buttons);
   if (!showPagesOf(button)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(button));
-  if (calculationButton(button->objectName())) mayReportFrom = button->objectName();
+  if (calculationButton(button->objectName())) mayReportFrom_ = button->objectName();
   for (const PictureToggleRow& row : target_.pictureToggles) {
-    if (button->objectName() == QLatin1String(row.button)) toggleClicked = button->objectName();
+    if (button->objectName() == QLatin1String(row.button)) toggleClicked_ = button->objectName();
   }
   log(QStringLiteral("click %1 \"%2\"").arg(nameOf(button), button->text()));
+  touched_.insert(button->objectName());
   QTest::mouseClick(button, Qt::LeftButton, {},
                     QPoint(between(2, button->width() - 3), between(2, button->height() - 3)));
   return QString();
@@ -325,6 +342,7 @@ QString WindowMonkey::clickRadio() {
   antenna::ui::RadioButton* radio = pickFrom(controls_.radios);
   if (!showPagesOf(radio)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(radio));
   log(QStringLiteral("click %1 \"%2\"").arg(nameOf(radio), radio->text()));
+  touched_.insert(radio->objectName());
   // On the indicator, which is always part of the click area.
   QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(5, radio->height() / 2));
   if (!radio->isChecked()) return QStringLiteral("a click on %1 left it unselected").arg(nameOf(radio));
@@ -336,6 +354,7 @@ QString WindowMonkey::clickTab() {
   if (!showPagesOf(notebook)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(notebook));
   const int page = between(0, notebook->pageCount() - 1);
   log(QStringLiteral("tab \"%1\" of %2").arg(notebook->pageCaption(page), nameOf(notebook)));
+  touched_.insert(notebook->objectName() + QStringLiteral(" page ") + QString::number(page));
   if (!selectTab(notebook, page)) {
     return QStringLiteral("the tab \"%1\" of %2 did not show its page")
         .arg(notebook->pageCaption(page), nameOf(notebook));
@@ -349,11 +368,11 @@ QString WindowMonkey::keyOnFocus() {
   // Space presses a focused button, and so may Enter: a calculation may run.
   if ((key.key == Qt::Key_Space || key.key == Qt::Key_Return) &&
       calculationButton(target->objectName())) {
-    mayReportFrom = target->objectName();
+    mayReportFrom_ = target->objectName();
   }
   for (const PictureToggleRow& row : target_.pictureToggles) {
     if (key.key == Qt::Key_Space && target->objectName() == QLatin1String(row.button)) {
-      toggleClicked = target->objectName();
+      toggleClicked_ = target->objectName();
     }
   }
   log(QStringLiteral("key %1 on %2 (%3)")
@@ -367,6 +386,7 @@ QString WindowMonkey::clickLink() {
   antenna::ui::FormLabel* link = pickFrom(controls_.links);
   if (!showPagesOf(link)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(link));
   log(QStringLiteral("click link %1").arg(nameOf(link)));
+  touched_.insert(link->objectName());
   QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->width() / 2, link->height() / 2));
   ++linkClicks_;
   return QString();
@@ -471,8 +491,8 @@ QString WindowMonkey::checkAfter() {
           .arg(QLatin1String(row.shows), QLatin1String(row.hides),
                shows ? QStringLiteral("showing") : QStringLiteral("hidden"));
     }
-    if (toggleClicked == QLatin1String(row.button) && !shows) {
-      return QStringLiteral("%1 did not show %1").arg(QLatin1String(row.button), QLatin1String(row.shows));
+    if (toggleClicked_ == QLatin1String(row.button) && !shows) {
+      return QStringLiteral("%1 did not show %2").arg(QLatin1String(row.button), QLatin1String(row.shows));
     }
   }
 
@@ -497,7 +517,7 @@ QString WindowMonkey::checkReports(const std::vector<ShownReport>& reports) {
   }
   const ShownReport& report = reports.front();
   log(QStringLiteral("  report \"%1\", closed by %2").arg(report.text, QLatin1String(closeWayName(report.closedBy))));
-  const CalculationButton* button = calculationButton(mayReportFrom);
+  const CalculationButton* button = calculationButton(mayReportFrom_);
   if (!button) {
     return QStringLiteral("report \"%1\" from an action that calculates nothing").arg(report.text);
   }
@@ -511,13 +531,13 @@ QString WindowMonkey::checkReportText(const ShownReport& report, ReportForm form
   if (form == ReportForm::FixedPrompt) {
     if (report.icon != QMessageBox::NoIcon || report.text != target_.fixedPromptText) {
       return QStringLiteral("%1 failed with \"%2\" where the fixed prompt belongs")
-          .arg(mayReportFrom, report.text);
+          .arg(mayReportFrom_, report.text);
     }
     return QString();
   }
   if (report.icon != QMessageBox::Critical) {
     return QStringLiteral("%1 failed with \"%2\" where the default error report belongs")
-        .arg(mayReportFrom, report.text);
+        .arg(mayReportFrom_, report.text);
   }
   for (const QString& known : kMathFaultTexts) {
     if (report.text == known) return QString();
@@ -531,7 +551,7 @@ QString WindowMonkey::checkReportText(const ShownReport& report, ReportForm form
     }
     return QStringLiteral("report quotes %1, which no field holds").arg(logText(quoted));
   }
-  return QStringLiteral("unexpected report \"%1\" from %2").arg(report.text, mayReportFrom);
+  return QStringLiteral("unexpected report \"%1\" from %2").arg(report.text, mayReportFrom_);
 }
 
 }  // namespace monkey

@@ -30,6 +30,7 @@
 // act the same way the monkey does.
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -94,7 +95,9 @@ class WindowMonkey {
 
   // What the closer has seen over the whole run, by report text.
   const std::map<QString, int>& reportCounts() const { return reportCounts_; }
-  int actionsOf(const QString& kind) const;
+  // Controls (and notebook pages, as "TabbedNotebook1 page 2") that no
+  // action of the run aimed at; a long run reaches every one.
+  QStringList untouchedControls() const;
   const std::map<QString, int>& actionCounts() const { return actionCounts_; }
   // Time spent per kind of action, checks included, in milliseconds.
   const std::map<QString, qint64>& actionMs() const { return actionMs_; }
@@ -151,12 +154,13 @@ class WindowMonkey {
   ReportCloser closer_;
 
   // What the current action allows and expects; reset before each one.
-  QString mayReportFrom;          // calculation button the action pressed, or ""
-  QString toggleClicked;          // picture toggle the action pressed, or ""
+  QString mayReportFrom_;          // calculation button the action pressed, or ""
+  QString toggleClicked_;          // picture toggle the action pressed, or ""
   int linkClicks_ = 0;            // link label clicks in the current action
   QPointer<antenna::ui::EditField> replacedEdit_;  // field whose content was replaced...
   QString replacedWith_;                           // ...with this text
 
+  QSet<QString> touched_;
   std::deque<QString> recent_;
   std::map<QString, int> reportCounts_;
   std::map<QString, int> actionCounts_;
