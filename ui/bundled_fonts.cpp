@@ -16,15 +16,20 @@ constexpr int kTitleBannerPixels = 16;
 const char* const kBundledFontFiles[] = {
     ":/fonts/AntennaUiSansSC-Regular.otf",
     ":/fonts/AntennaUiSerifSC-Bold.otf",
+    ":/fonts/LiberationSans-Regular.ttf",
+    ":/fonts/LiberationSans-Bold.ttf",
 };
 
-// The classic window font first; on desktops that lack it, the free sans that
-// fills the same role.
+// The classic window font first; on desktops that lack it, the bundled free
+// sans with the same metrics role. Its advance widths at 11 px come within a
+// pixel or two of the classic font's, so captions fit the widths the layout
+// tables were drawn for (a wider sans runs the summary captions under their
+// edit fields).
 QString latinWindowFamily() {
   static const QString family = [] {
     const QString classic = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::hasFamily(classic)) return classic;
-    return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("Liberation Sans");
   }();
   return family;
 }

@@ -20,9 +20,9 @@ inline const QString kBundledSerifFamily = QStringLiteral("Antenna UI Serif SC")
 void loadBundledFonts();
 
 // The window font: "MS Sans Serif" at 11 px where it is installed, otherwise
-// DejaVu Sans at 11 px, with the bundled Simplified Chinese sans named next so
+// the bundled Liberation Sans at 11 px, with the bundled Simplified Chinese sans named next so
 // Chinese captions never fall back to a Japanese or Korean variant.
-//   windowFont().families() -> {"DejaVu Sans", "Antenna UI Sans SC"}  (Linux)
+//   windowFont().families() -> {"Liberation Sans", "Antenna UI Sans SC"}  (Linux)
 //   windowFont().pixelSize() -> 11
 QFont windowFont();
 
