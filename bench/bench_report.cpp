@@ -67,6 +67,7 @@ std::string withThousands(long long n) {
 struct Probe {
   double firstFrameMs;
   double processMs;
+  double cpuMs;  // user + system time of the whole process
   double peakMb;
   std::string size;   // "634 422"
   std::string flags;  // "0x0000b001"
@@ -84,7 +85,8 @@ Probe runProbe(const std::vector<std::string>& argv) {
     throw std::runtime_error(argv.front() + " did not report its first frame (exit " +
                              std::to_string(run.exitCode) + "): " + run.output);
   }
-  return {(frameNs - run.startNs) / 1e6, (run.endNs - run.startNs) / 1e6, kb / 1024.0,
+  return {(frameNs - run.startNs) / 1e6, (run.endNs - run.startNs) / 1e6, run.cpuNs / 1e6,
+          kb / 1024.0,
           std::to_string(width) + " " + std::to_string(height), flags};
 }
 
@@ -143,6 +145,7 @@ void startupRows(const std::vector<Program>& programs, std::vector<Row>& rows) {
   const Kind kinds[] = {
       {"first frame (exec → end of first paint)", &Probe::firstFrameMs, "ms", true},
       {"whole process (fork → exit after first frame)", &Probe::processMs, "ms", false},
+      {"CPU time of that whole process (user + system)", &Probe::cpuMs, "ms", false},
       {"peak resident memory at first frame", &Probe::peakMb, "MB", true},
   };
   for (const Kind& k : kinds) {
