@@ -32,7 +32,9 @@ nlohmann::ordered_json answerRequest(std::string_view line) {
   nlohmann::json request;
   try {
     request = nlohmann::json::parse(line);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // Besides syntax errors the reader refuses numbers beyond a double
+    // ("number overflow parsing '1e999'"): a fault of the line all the same.
     throw RequestError("invalid JSON: " + withoutExceptionTag(e.what()));
   }
   if (!request.is_object()) throw RequestError("a request must be a JSON object");

@@ -122,6 +122,15 @@ TEST(CliHostileInput, EveryLineIsAnsweredOnceAndInOrder) {
   }
 }
 
+// A number the JSON reader cannot hold is the line's fault, not the
+// program's.
+TEST(CliHostileInput, NumberBeyondTheReaderIsInvalidJson) {
+  const std::vector<std::string> lines = conversation(R"({"text": "1", "x": 1e999})");
+  ASSERT_EQ(lines.size(), 1u);
+  const std::string error = json::parse(lines[0])["error"];
+  EXPECT_EQ(error.rfind("invalid JSON: ", 0), 0u) << error;
+}
+
 // The big texts come back whole: an answer is never cut short, and a
 // rejected text is named in full.
 TEST(CliHostileInput, MegabyteTextsAreReadAndNamedWhole) {
