@@ -68,6 +68,9 @@ void logSummary(WindowMonkey& monkey) {
     actions += QStringLiteral(" %1 %2 (%3 ms),").arg(kind).arg(count).arg(monkey.actionMs().at(kind));
   }
   qInfo("actions:%s", qPrintable(actions));
+  QString ran;
+  for (const auto& [button, count] : monkey.ranThrough()) ran += QStringLiteral(" %1 %2,").arg(button).arg(count);
+  qInfo("calculations that ran through:%s", qPrintable(ran));
   const auto& ways = monkey.closer().closedBy();
   qInfo("reports closed: %d by OK, %d by Enter, %d by Esc, %d by the close button", ways[0], ways[1],
         ways[2], ways[3]);

@@ -38,6 +38,7 @@ enum Action {
   kEditKeys,
   kTypeIntoMemo,
   kClickButton,
+  kNextOnRoad,
   kClickRadio,
   kClickTab,
   kKeyOnFocus,
@@ -53,6 +54,7 @@ constexpr std::array<int, kActionCount> kActionWeights = {
     8,   // editing keys in an edit field
     3,   // type into a memo
     25,  // click a push or bitmap button
+    10,  // click the next calculation button in page order
     8,   // click a radio button
     12,  // pick a tab
     7,   // a key on the focused control
@@ -61,7 +63,7 @@ constexpr std::array<int, kActionCount> kActionWeights = {
 };
 
 const char* const kActionNames[kActionCount] = {
-    "type",  "edit keys", "memo", "button", "radio", "tab", "focus key", "link", "resize",
+    "type", "edit keys", "memo", "button", "road", "radio", "tab", "focus key", "link", "resize",
 };
 
 const QString kNotANumberTail = QStringLiteral("' is not a valid floating point value.");
@@ -204,6 +206,7 @@ QString WindowMonkey::run(int actions) {
       case kEditKeys: fault = editKeys(); break;
       case kTypeIntoMemo: fault = typeIntoMemo(); break;
       case kClickButton: fault = clickAnyButton(); break;
+      case kNextOnRoad: fault = clickNextOnRoad(); break;
       case kClickRadio: fault = clickRadio(); break;
       case kClickTab: fault = clickTab(); break;
       case kKeyOnFocus: fault = keyOnFocus(); break;
@@ -269,7 +272,10 @@ QString WindowMonkey::typeIntoEdit() {
   if (!showPagesOf(edit)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(edit));
   const TextKind kind = randomTextKind(rng_);
   const QString text = randomText(rng_, kind);
-  const int mode = between(0, 3);
+  // A number is mostly typed over the whole field, as a user correcting a
+  // value does; otherwise the fields would almost never all hold numbers
+  // and the calculations would hardly get past reading them.
+  const int mode = kind == TextKind::Valid && between(0, 3) != 0 ? 0 : between(0, 3);
   QTest::mouseClick(edit, Qt::LeftButton, {},
                     QPoint(between(1, edit->width() - 2), edit->height() / 2));
   static const char* const kModes[] = {"over all of", "over all of", "at the end of",
@@ -335,6 +341,20 @@ QString WindowMonkey::clickAnyButton() {
   touched_.insert(button->objectName());
   QTest::mouseClick(button, Qt::LeftButton, {},
                     QPoint(between(2, button->width() - 3), between(2, button->height() - 3)));
+  return QString();
+}
+
+QString WindowMonkey::clickNextOnRoad() {
+  // Random buttons seldom follow the page order that lets a calculation
+  // get far; walking the road, with random typing in between, carries the
+  // monkey's numbers through every formula.
+  const CalculationButton& next = target_.calculationButtons[nextOnRoad_];
+  nextOnRoad_ = (nextOnRoad_ + 1) % target_.calculationButtons.size();
+  auto* button = antenna::ui::control<QAbstractButton>(target_.form, next.name);
+  if (!showPagesOf(button)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(button));
+  mayReportFrom_ = button->objectName();
+  log(QStringLiteral("road: click %1 \"%2\"").arg(nameOf(button), button->text()));
+  QTest::mouseClick(button, Qt::LeftButton);
   return QString();
 }
 
@@ -509,7 +529,10 @@ QString WindowMonkey::checkAfter() {
 
 QString WindowMonkey::checkReports(const std::vector<ShownReport>& reports) {
   for (const ShownReport& report : reports) ++reportCounts_[report.text];
-  if (reports.empty()) return QString();
+  if (reports.empty()) {
+    if (!mayReportFrom_.isEmpty()) ++ranThrough_[mayReportFrom_];
+    return QString();
+  }
   if (reports.size() > 1) {
     return QStringLiteral("%1 reports from one action, the second \"%2\"")
         .arg(reports.size())

@@ -6,7 +6,9 @@
 // non-ASCII texts) into any edit field or memo, editing keys, clicking every
 // push button, radio button and link label, choosing tabs by clicking the
 // notebooks' tab bars, keyboard focus moves and keys on the focused control,
-// and, for a sizeable window, resizing it. A control on a page not showing is
+// and, for a sizeable window, resizing it. Now and then the monkey clicks the
+// next calculation button in page order, so that its texts reach the later
+// formulas too. A control on a page not showing is
 // first brought into view by clicking the tabs that lead to it, as a user
 // would. Every report a click brings up is closed by the ReportCloser.
 //
@@ -95,6 +97,8 @@ class WindowMonkey {
 
   // What the closer has seen over the whole run, by report text.
   const std::map<QString, int>& reportCounts() const { return reportCounts_; }
+  // Calculation clicks that ran through without a report, by button.
+  const std::map<QString, int>& ranThrough() const { return ranThrough_; }
   // Controls (and notebook pages, as "TabbedNotebook1 page 2") that no
   // action of the run aimed at; a long run reaches every one.
   QStringList untouchedControls() const;
@@ -128,6 +132,7 @@ class WindowMonkey {
   QString editKeys();
   QString typeIntoMemo();
   QString clickAnyButton();
+  QString clickNextOnRoad();
   QString clickRadio();
   QString clickTab();
   QString keyOnFocus();
@@ -161,10 +166,12 @@ class WindowMonkey {
   QString replacedWith_;                           // ...with this text
 
   QSet<QString> touched_;
+  size_t nextOnRoad_ = 0;  // the calculation button the next road step clicks
   std::deque<QString> recent_;
   std::map<QString, int> reportCounts_;
   std::map<QString, int> actionCounts_;
   std::map<QString, qint64> actionMs_;
+  std::map<QString, int> ranThrough_;
 };
 
 }  // namespace monkey
