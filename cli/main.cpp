@@ -7,6 +7,11 @@
 #include "cli/help_text.h"
 #include "core/arithmetic_environment.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 bool isBlank(const std::string& line) {
@@ -26,6 +31,12 @@ int main(int argc, char** argv) {
   }
 
   antenna::establishArithmetic();
+#ifdef _WIN32
+  // Text mode would end the input at a Ctrl-Z byte inside a field text, losing
+  // every request after it, and would write "\r\n": the protocol is bytes.
+  _setmode(_fileno(stdin), _O_BINARY);
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   std::ios::sync_with_stdio(false);
   std::string line;
   while (std::getline(std::cin, line)) {
