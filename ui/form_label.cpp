@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace antenna::ui {
 
@@ -39,9 +40,25 @@ void FormLabel::setBackgroundColour(const QColor& colour) {
   update();
 }
 
-QSize FormLabel::captionSize() const {
+int FormLabel::baseline() const { return QFontMetrics(font()).ascent(); }
+
+int FormLabel::lineHeight() const {
   const QFontMetrics metrics(font());
-  return {metrics.horizontalAdvance(text_), metrics.height()};
+  // An underlined caption's rule may sit lower than the font's descent.
+  const int below = std::max(metrics.descent(), metrics.underlinePos() + metrics.lineWidth());
+  const int height = metrics.ascent() + below;
+  // The window font's line on the classic desktop is 13 px whatever face
+  // stands in for it (a stand-in at 11 px may measure 12), and the layout
+  // tables space their rows for that line; the extra row goes below the
+  // baseline, where descenders and underlines need it.
+  if (font().pixelSize() == kWindowFontPixelSize) return std::max(height, kWindowLineHeight);
+  return height;
+}
+
+QSize FormLabel::captionSize() const {
+  // The advance of the whole caption includes glyphs taken from fallback
+  // fonts (Chinese in a Latin face), which is what is painted.
+  return {QFontMetrics(font()).horizontalAdvance(text_), lineHeight()};
 }
 
 void FormLabel::fitToCaption() {
@@ -58,7 +75,12 @@ void FormLabel::paintEvent(QPaintEvent*) {
   if (background_.isValid()) painter.fillRect(rect(), background_);
   painter.setPen(textColour());
   painter.setFont(font());
-  painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
+  // Drawn at a point, not in a rectangle: laid out in a rectangle, a caption
+  // that mixes Chinese and Latin takes the taller line of the Chinese fallback
+  // and its baseline drops about 2 px, cutting descenders and underlines at the
+  // label's bottom. Every glyph, from whichever font, sits on the primary
+  // font's baseline, as on the classic desktop.
+  painter.drawText(QPoint(0, baseline()), text_);
 }
 
 void FormLabel::mousePressEvent(QMouseEvent* event) {

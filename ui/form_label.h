@@ -5,8 +5,15 @@
 // top, and is transparent, so the parent (or a picture beneath it) shows
 // around the glyphs:
 //   FormLabel l(page);  l.move(408, 208);  l.setText("Lant=200~1500nH");
-//   l.geometry() -> QRect(408, 208, <advance of the text>, <font height>)
-//   l.setText("");  l.size() -> QSize(0, <font height>)
+//   l.geometry() -> QRect(408, 208, <advance of the text>, 13)   (11 px window font)
+//   l.setText("");  l.size() -> QSize(0, 13)
+//
+// The caption is one line on the font's baseline, `baseline()` px below the
+// top; glyphs taken from a fallback font (Chinese in a Latin face) sit on the
+// same baseline. The label is `lineHeight()` px tall: the font's ascent plus
+// its descent or its underline, whichever reaches lower, and at least 13 px
+// for the 11 px window font, the classic line height the layout tables assume.
+// Other fonts keep their own metrics (the 16 px title, the 13 px link labels).
 //
 // Options: a font of its own, a text colour, an opaque background colour,
 // a cursor, a fixed size instead of autosizing, and clicks reported by the
@@ -41,8 +48,15 @@ class FormLabel : public QWidget {
   void setClickable(bool on) { clickable_ = on; }
   bool isClickable() const { return clickable_; }
 
-  // The caption's extent in the current font: advance width x font height.
+  static constexpr int kWindowFontPixelSize = 11;
+  static constexpr int kWindowLineHeight = 13;
+
+  // The caption's extent in the current font: advance width x lineHeight().
   QSize captionSize() const;
+  // Distance from the label's top to the caption's baseline: the font's ascent.
+  int baseline() const;
+  // Height of the caption's line; see the header comment.
+  int lineHeight() const;
   QSize sizeHint() const override { return captionSize(); }
 
  signals:

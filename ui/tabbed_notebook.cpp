@@ -5,14 +5,13 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+#include "ui/classic_tab_bar.h"
+
 namespace antenna::ui {
 
-TabbedNotebook::TabbedNotebook(QWidget* parent) : QWidget(parent), tabs_(new QTabBar(this)) {
+TabbedNotebook::TabbedNotebook(QWidget* parent)
+    : QWidget(parent), tabs_(new ClassicTabBar(kTabRowHeight, this)) {
   tabs_->setObjectName(QStringLiteral("tabs"));
-  tabs_->setDrawBase(false);
-  tabs_->setExpanding(false);
-  tabs_->setElideMode(Qt::ElideNone);
-  tabs_->setUsesScrollButtons(true);
   setFocusProxy(tabs_);
   connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { showPage(index); });
   placeChildren();

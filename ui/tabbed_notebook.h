@@ -20,7 +20,7 @@
 #include <QWidget>
 #include <vector>
 
-class QTabBar;
+#include "ui/classic_tab_bar.h"
 
 namespace antenna::ui {
 
@@ -52,7 +52,8 @@ class TabbedNotebook : public QWidget {
   // Shows page `index` (ignored when out of range), as a click on its tab does.
   void setCurrentIndex(int index);
 
-  QTabBar* tabBar() const { return tabs_; }
+  // Compact classic tabs: caption width plus 12 px each (see ClassicTabBar).
+  ClassicTabBar* tabBar() const { return tabs_; }
 
  signals:
   void currentChanged(int index);
@@ -65,7 +66,7 @@ class TabbedNotebook : public QWidget {
   void placeChildren();
   void showPage(int index);
 
-  QTabBar* tabs_;
+  ClassicTabBar* tabs_;
   std::vector<QWidget*> pages_;
   int current_ = -1;
 };

@@ -1,9 +1,11 @@
-// The classic controls: labels fit their captions, edit fields keep 21 px,
-// radio buttons in one group box exclude each other.
+// The classic controls: labels fit their captions with every glyph inside,
+// edit fields keep 21 px, radio buttons in one group box exclude each other.
 #include <QFontMetrics>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "ui/bundled_fonts.h"
 #include "ui/edit_field.h"
 #include "ui/form_label.h"
 #include "ui/group_box.h"
@@ -11,12 +13,51 @@
 
 using namespace antenna::ui;
 
+namespace {
+
+QFont underlined(QFont font, int pixelSize, bool bold) {
+  font.setPixelSize(pixelSize);
+  font.setBold(bold);
+  font.setUnderline(true);
+  return font;
+}
+
+// Rows [first, last] that hold ink when `caption` is painted by a label of
+// `font` that is far taller than its line, so nothing painted is clipped.
+// {-1, -1} when nothing is painted.
+std::pair<int, int> inkRows(const QString& caption, const QFont& font) {
+  FormLabel label;
+  label.setFont(font);
+  label.setAutoSize(false);
+  label.setText(caption);
+  label.resize(label.captionSize().width() + 4, label.lineHeight() + 30);
+  QImage image(label.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  label.render(&image);
+  int first = -1, last = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+}  // namespace
+
 class FormControlsTest : public QObject {
   Q_OBJECT
  private slots:
   void labelFitsItsCaption_data();
   void labelFitsItsCaption();
   void labelFollowsFontChange();
+  void captionInkLiesInsideTheLabel_data();
+  void captionInkLiesInsideTheLabel();
+  void chineseDoesNotMoveTheBaseline();
   void fixedSizeLabelKeepsItsSize();
   void clickableLabelSignalsOnlyWhenClickable();
   void editFieldIsAlways21High();
@@ -33,14 +74,16 @@ void FormControlsTest::labelFitsItsCaption_data() {
 
 void FormControlsTest::labelFitsItsCaption() {
   QFETCH(QString, caption);
+  loadBundledFonts();
   QWidget page;
+  page.setFont(windowFont());
   FormLabel label(&page);
   label.move(408, 208);
   label.setText("placeholder long enough to be wider");
   label.setText(caption);
   const QFontMetrics metrics(label.font());
-  QCOMPARE(label.geometry(),
-           QRect(408, 208, metrics.horizontalAdvance(caption), metrics.height()));
+  // 13 px: the window font's classic line, whatever face stands in for it.
+  QCOMPARE(label.geometry(), QRect(408, 208, metrics.horizontalAdvance(caption), 13));
 }
 
 void FormControlsTest::labelFollowsFontChange() {
@@ -49,8 +92,48 @@ void FormControlsTest::labelFollowsFontChange() {
   QFont big = label.font();
   big.setPixelSize(30);
   label.setFont(big);
-  QCOMPARE(label.size(), QSize(QFontMetrics(big).horizontalAdvance("Label27"),
-                               QFontMetrics(big).height()));
+  // Other sizes keep their own line: at least ascent plus descent.
+  QCOMPARE(label.size().width(), QFontMetrics(big).horizontalAdvance("Label27"));
+  QVERIFY(label.height() >= QFontMetrics(big).height());
+  QVERIFY(label.height() < 13 + QFontMetrics(big).height());
+}
+
+// Each row is a caption that was cut at the label's bottom edge.
+void FormControlsTest::captionInkLiesInsideTheLabel_data() {
+  loadBundledFonts();
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QFont>("font");
+  QTest::newRow("link address read as example.orq: the g's tail and the underline cut")
+      << "example.org" << underlined(windowFont(), 11, false);
+  QTest::newRow("header link, 13 px bold underlined, underline cut")
+      << "www.example.com/jp" << underlined(windowFont(), 13, true);
+  QTest::newRow("mixed caption: Chinese fallback dropped the baseline, parentheses cut")
+      << QStringLiteral("1圈周长l(mm):") << windowFont();
+  QTest::newRow("Chinese with Latin descenders, underlined")
+      << QStringLiteral("公司网页 gjpq") << underlined(windowFont(), 11, false);
+  QTest::newRow("title banner font") << QStringLiteral("天线设计工具 Vgy") << titleBannerFont();
+}
+
+void FormControlsTest::captionInkLiesInsideTheLabel() {
+  QFETCH(QString, caption);
+  QFETCH(QFont, font);
+  FormLabel label;
+  label.setFont(font);
+  label.setText(caption);
+  const auto [first, last] = inkRows(caption, font);
+  QVERIFY2(first >= 0, "nothing painted");
+  QVERIFY2(last < label.height(), qPrintable(QStringLiteral("ink down to row %1 in a %2 px label")
+                                                 .arg(last)
+                                                 .arg(label.height())));
+}
+
+void FormControlsTest::chineseDoesNotMoveTheBaseline() {
+  loadBundledFonts();
+  // The descender of g ends on the same row with or without a Chinese glyph
+  // beside it: both sit on the Latin face's baseline.
+  const auto latin = inkRows("gq", windowFont());
+  const auto mixed = inkRows(QStringLiteral("gq线圈"), windowFont());
+  QCOMPARE(mixed.second, latin.second);
 }
 
 void FormControlsTest::fixedSizeLabelKeepsItsSize() {

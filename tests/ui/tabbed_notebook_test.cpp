@@ -1,9 +1,14 @@
-// The notebook keeps every page's client area at 4,24 whatever the font, and
-// shows exactly one page, the first until a tab is chosen.
+// The notebook keeps every page's client area at 4,24 whatever the font,
+// shows exactly one page, the first until a tab is chosen, and has compact
+// classic tabs: caption plus 12 px, captions whole.
 #include <QFont>
+#include <QFontMetrics>
+#include <QImage>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 
+#include "ui/bundled_fonts.h"
 #include "ui/tabbed_notebook.h"
 
 using antenna::ui::TabbedNotebook;
@@ -18,7 +23,27 @@ class TabbedNotebookTest : public QObject {
   void clickingATabShowsItsPage();
   void pagesFoundByCaption();
   void resizingKeepsTheFrame();
+  void tabsAreTheirCaptionPlusPadding();
+  void longCaptionsShareOneRow();
+  void captionsAreDrawnWhole();
+  void anOverfullRowStillScrolls();
 };
+
+namespace {
+
+// The matching-circuit notebook's captions: 649 px of the style's own tabs.
+const QStringList kTopologyCaptions = {"50R Short Range antenna",
+                                       "Directly Matched antenna (about 700 R)",
+                                       "50 R Full Range antenna", "Summary"};
+
+bool scrollButtonShown(const QTabBar* tabs) {
+  for (const QToolButton* b : tabs->findChildren<QToolButton*>()) {
+    if (b->isVisible()) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 void TabbedNotebookTest::pageClientAreaIgnoresFont_data() {
   QTest::addColumn<int>("pixelSize");
@@ -111,6 +136,88 @@ void TabbedNotebookTest::resizingKeepsTheFrame() {
   QVERIFY(QTest::qWaitForWindowExposed(&notebook));
   notebook.resize(641, 409);
   QCOMPARE(notebook.pageWidget(0)->geometry(), QRect(4, 24, 633, 381));
+}
+
+void TabbedNotebookTest::tabsAreTheirCaptionPlusPadding() {
+  TabbedNotebook notebook;
+  notebook.resize(400, 100);
+  for (const char* caption : {"Summary", "x", "天线设计要求"}) notebook.addPage(caption);
+  const QFontMetrics metrics(notebook.tabBar()->font());
+  int left = 0;
+  for (int i = 0; i < notebook.pageCount(); ++i) {
+    const QRect tab = notebook.tabBar()->tabRect(i);
+    QCOMPARE(tab.left(), left);
+    QCOMPARE(tab.size(), QSize(metrics.horizontalAdvance(notebook.pageCaption(i)) + 12,
+                               TabbedNotebook::kTabRowHeight));
+    left += tab.width();
+  }
+}
+
+void TabbedNotebookTest::longCaptionsShareOneRow() {
+  antenna::ui::loadBundledFonts();
+  QWidget window;
+  window.setFont(antenna::ui::windowFont());
+  TabbedNotebook notebook(&window);
+  notebook.setGeometry(8, 12, 577, 341);
+  for (const QString& caption : kTopologyCaptions) notebook.addPage(caption);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QVERIFY2(notebook.tabBar()->tabsWidth() <= 577,
+           qPrintable(QString::number(notebook.tabBar()->tabsWidth())));
+  QVERIFY(!scrollButtonShown(notebook.tabBar()));
+  QCOMPARE(notebook.tabBar()->tabRect(0).left(), 0);
+  // The last tab stays put when it is chosen: nothing scrolls out of view.
+  notebook.setCurrentIndex(3);
+  QCOMPARE(notebook.tabBar()->tabRect(0).left(), 0);
+}
+
+void TabbedNotebookTest::captionsAreDrawnWhole() {
+  antenna::ui::loadBundledFonts();
+  QWidget window;
+  window.setFont(antenna::ui::windowFont());
+  TabbedNotebook notebook(&window);
+  notebook.setGeometry(0, 0, 577, 100);
+  for (const QString& caption : kTopologyCaptions) notebook.addPage(caption);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QImage image(notebook.tabBar()->size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  notebook.tabBar()->render(&image);
+  const QFontMetrics metrics(notebook.tabBar()->font());
+  for (int i = 0; i < notebook.pageCount(); ++i) {
+    // Dark ink across the tab, inside its edges: a clipped or elided caption
+    // covers less than its advance.
+    const QRect tab = notebook.tabBar()->tabRect(i).adjusted(3, 4, -3, -3);
+    int first = -1, last = -1;
+    for (int x = tab.left(); x <= tab.right(); ++x) {
+      for (int y = tab.top(); y <= tab.bottom(); ++y) {
+        if (qGray(image.pixel(x, y)) < 100) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    const int advance = metrics.horizontalAdvance(notebook.pageCaption(i));
+    QVERIFY2(first >= 0 && last - first + 1 >= advance - 3,
+             qPrintable(QStringLiteral("%1: ink over %2 px of %3")
+                            .arg(notebook.pageCaption(i))
+                            .arg(last - first + 1)
+                            .arg(advance)));
+  }
+}
+
+void TabbedNotebookTest::anOverfullRowStillScrolls() {
+  TabbedNotebook notebook;
+  notebook.resize(120, 100);
+  for (const QString& caption : kTopologyCaptions) notebook.addPage(caption);
+  notebook.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&notebook));
+  // Every tab stays reachable: by scroll buttons, not by squeezed captions.
+  QVERIFY(scrollButtonShown(notebook.tabBar()));
+  const QFontMetrics metrics(notebook.tabBar()->font());
+  QCOMPARE(notebook.tabBar()->tabRect(0).width(),
+           metrics.horizontalAdvance(kTopologyCaptions[0]) + 12);
 }
 
 QTEST_MAIN(TabbedNotebookTest)
