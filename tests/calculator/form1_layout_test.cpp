@@ -3,6 +3,7 @@
 // stacking and Tab order, and scrolling when the window is made small.
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "calculator_test_support.h"
 #include "ui/group_box.h"
@@ -183,6 +184,7 @@ class Form1LayoutTest : public QObject {
   void windowOpensWhereAndAsLaidOut();
   void headerAndTitleBanner();
   void notebookShowsFirstPageOfFour();
+  void allFourTabsFitTheirRow();
   void everyControlWhereTheLayoutPutsIt_data();
   void everyControlWhereTheLayoutPutsIt();
   void textsAtStart_data();
@@ -256,6 +258,17 @@ void Form1LayoutTest::notebookShowsFirstPageOfFour() {
   QCOMPARE(notebook->currentIndex(), 0);
   QVERIFY(control<QWidget>(form_.get(), "Image1")->isVisible());
   QVERIFY(!control<QWidget>(form_.get(), "Edit1")->isVisible());
+}
+
+void Form1LayoutTest::allFourTabsFitTheirRow() {
+  antenna::ui::TabbedNotebook* notebook = form_->pages()->notebook();
+  const antenna::ui::ClassicTabBar* tabs = notebook->tabBar();
+  QVERIFY2(tabs->tabsWidth() <= notebook->width(), qPrintable(QString::number(tabs->tabsWidth())));
+  QCOMPARE(tabs->tabRect(0).left(), 0);
+  QVERIFY(tabs->tabRect(3).right() < notebook->width());
+  for (const QToolButton* scroll : tabs->findChildren<QToolButton*>()) {
+    QVERIFY2(!scroll->isVisible(), "the tab row scrolls");
+  }
 }
 
 void Form1LayoutTest::everyControlWhereTheLayoutPutsIt_data() {

@@ -2,6 +2,7 @@
 // notebook with its pages, every picture box and link label where the layout
 // puts it, the About page's memo, and which pages show first.
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "design_tool_test_support.h"
 #include "ui/memo.h"
@@ -185,6 +186,30 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(control<TabbedNotebook>(form_.get(), home.notebook)->parentWidget(),
                outerPage(*form_, home.outerPage));
     }
+  }
+
+  // The style's roomy tabs needed 649 px for TabbedNotebook3's four captions in
+  // its 577 px row: the row scrolled and hid the first tab.
+  void everyNotebookShowsAllItsTabsInOneRow() {
+    QStringList seen;
+    for (TabbedNotebook* notebook : form_->findChildren<TabbedNotebook*>()) {
+      showPagesOf(*form_, notebook);
+      QCoreApplication::processEvents();
+      const antenna::ui::ClassicTabBar* tabs = notebook->tabBar();
+      const QString name = notebook->objectName();
+      QVERIFY2(tabs->isVisible(), qPrintable(name));
+      QVERIFY2(tabs->tabsWidth() <= notebook->width(),
+               qPrintable(QStringLiteral("%1 needs %2 px").arg(name).arg(tabs->tabsWidth())));
+      QCOMPARE(tabs->tabRect(0).left(), 0);
+      QVERIFY2(tabs->tabRect(tabs->count() - 1).right() < notebook->width(), qPrintable(name));
+      for (const QToolButton* scroll : tabs->findChildren<QToolButton*>()) {
+        QVERIFY2(!scroll->isVisible(), qPrintable(name + " shows a scroll button"));
+      }
+      seen << name;
+    }
+    seen.sort();
+    QCOMPARE(seen, QStringList({"TabbedNotebook1", "TabbedNotebook3", "TabbedNotebook4",
+                                "TabbedNotebook5", "TabbedNotebook6"}));
   }
 
   void pictureBoxesWithTheirPlaceModeAndVisibility() {
