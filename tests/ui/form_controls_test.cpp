@@ -104,9 +104,9 @@ void FormControlsTest::captionInkLiesInsideTheLabel_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QFont>("font");
   QTest::newRow("link address read as example.orq: the g's tail and the underline cut")
-      << "example.org" << underlined(windowFont(), 11, false);
+      << QStringLiteral("天线设计工具项目 example.org") << underlined(windowFont(), 11, false);
   QTest::newRow("header link, 13 px bold underlined, underline cut")
-      << "www.example.com/jp" << underlined(windowFont(), 13, true);
+      << QStringLiteral("天线设计工具开源项目 example.org") << underlined(windowFont(), 13, true);
   QTest::newRow("mixed caption: Chinese fallback dropped the baseline, parentheses cut")
       << QStringLiteral("1圈周长l(mm):") << windowFont();
   QTest::newRow("Chinese with Latin descenders, underlined")
