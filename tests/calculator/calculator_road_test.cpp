@@ -202,7 +202,7 @@ void CalculatorRoadTest::qualityIgnoresEdit13AndEdit14() {
 
 void CalculatorRoadTest::circleUsesDiameterOnly() {
   auto* circle = antenna::ui::control<antenna::ui::RadioButton>(form_.get(), "RadioButton2");
-  showPageOf(*form_, circle);
+  showPagesOf(*form_, circle);
   QTest::mouseClick(circle, Qt::LeftButton, {}, QPoint(5, circle->height() / 2));
   QVERIFY(circle->isChecked());
   type(*form_, "Edit15", "not a side");

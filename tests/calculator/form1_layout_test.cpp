@@ -392,7 +392,7 @@ void Form1LayoutTest::button4AndRadioButtonsRunNothing() {
 
   QVERIFY(click(*form_, "Button4").empty());
   auto* circle = control<antenna::ui::RadioButton>(form_.get(), "RadioButton2");
-  showPageOf(*form_, circle);
+  showPagesOf(*form_, circle);
   ModalWatcher watcher;
   QTest::mouseClick(circle, Qt::LeftButton, {}, QPoint(5, circle->height() / 2));
   QVERIFY(circle->isChecked());

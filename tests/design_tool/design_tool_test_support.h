@@ -1,85 +1,19 @@
 #pragma once
-// Driving the design tool's Form1 as a user would: clicking tabs (outer and
-// inner), buttons and link labels, typing into fields, and reading the modal
-// boxes a click brings up.
-//
-// A failed click shows a modal box and runs a nested event loop until it is
-// closed, so the test cannot look at the box after the click returns. A
-// watcher, armed before the click, polls for the application's modal widget,
-// records what it shows and presses its button. If a box cannot be closed
-// that way, the watchdog closes every dialog after a few seconds and the
-// case fails instead of hanging.
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QTabBar>
-#include <QTest>
-#include <QTimer>
+// The design tool's tests drive its Form1 through the shared window driver;
+// this adds a recording web-page opener and the configured maker address.
 #include <QUrl>
 #include <vector>
 
 #include "design_tool/Unit1.h"
 #include "design_tool/maker_link.h"
 #include "pages/calculator_page_set.h"
-#include "pages/program_title.h"
+#include "tests/support/window_driver.h"
 #include "ui/application_startup.h"
-#include "ui/edit_field.h"
-#include "ui/form_label.h"
-#include "ui/layout_table.h"
 #include "ui/push_button.h"
-#include "ui/tabbed_notebook.h"
 
 namespace design_test {
 
-struct ShownBox {
-  QString title;
-  QString text;
-  QMessageBox::Icon icon = QMessageBox::NoIcon;
-};
-
-class ModalWatcher : public QObject {
- public:
-  static constexpr int kPollMs = 10;
-  static constexpr int kWatchdogMs = 5000;
-
-  ModalWatcher() {
-    poll_.setInterval(kPollMs);
-    connect(&poll_, &QTimer::timeout, this, [this] { closeModal(); });
-    watchdog_.setSingleShot(true);
-    watchdog_.setInterval(kWatchdogMs);
-    connect(&watchdog_, &QTimer::timeout, this, [this] { giveUp(); });
-    poll_.start();
-    watchdog_.start();
-  }
-
-  const std::vector<ShownBox>& shown() const { return shown_; }
-  bool timedOut() const { return timedOut_; }
-
- private:
-  void closeModal() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    shown_.push_back({box->windowTitle(), box->text(), box->icon()});
-    if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      ok->click();
-    } else {
-      box->reject();
-    }
-    watchdog_.start();  // the next box, if any, gets its own time
-  }
-
-  void giveUp() {
-    timedOut_ = true;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->reject();
-    }
-  }
-
-  QTimer poll_;
-  QTimer watchdog_;
-  std::vector<ShownBox> shown_;
-  bool timedOut_ = false;
-};
+using namespace window_test;
 
 // Records the addresses a link click asks for; never starts a browser.
 class RecordingOpener final : public antenna::design::WebPageOpener {
@@ -87,54 +21,6 @@ class RecordingOpener final : public antenna::design::WebPageOpener {
   void open(const QUrl& address) override { opened.push_back(address); }
   std::vector<QUrl> opened;
 };
-
-// Clicks, from the outside in, the tab of every notebook page that holds
-// `control`, as the user would to bring it into view.
-inline void showPagesOf(TForm1& form, QWidget* control) {
-  std::vector<std::pair<antenna::ui::TabbedNotebook*, int>> path;
-  for (QWidget* w = control; w && w != &form; w = w->parentWidget()) {
-    auto* notebook = qobject_cast<antenna::ui::TabbedNotebook*>(w->parentWidget());
-    if (!notebook) continue;
-    for (int i = 0; i < notebook->pageCount(); ++i) {
-      if (notebook->pageWidget(i) == w) path.insert(path.begin(), {notebook, i});
-    }
-  }
-  for (auto [notebook, page] : path) {
-    if (notebook->currentIndex() == page) continue;
-    QTabBar* tabs = notebook->tabBar();
-    tabs->ensurePolished();
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
-    if (notebook->currentIndex() != page) notebook->setCurrentIndex(page);  // tab scrolled out
-  }
-}
-
-// Shows the button's page, clicks the button and returns the boxes that the
-// click brought up, in order (empty when it ran through).
-inline std::vector<ShownBox> click(TForm1& form, const char* button, bool* timedOut = nullptr) {
-  auto* target = antenna::ui::control<QAbstractButton>(&form, button);
-  showPagesOf(form, target);
-  ModalWatcher watcher;
-  QTest::mouseClick(target, Qt::LeftButton);
-  if (timedOut) *timedOut = watcher.timedOut();
-  return watcher.shown();
-}
-
-// Replaces a field's text by typing, as the user would.
-inline void type(TForm1& form, const char* field, const QString& text) {
-  auto* edit = antenna::ui::control<antenna::ui::EditField>(&form, field);
-  showPagesOf(form, edit);
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClick(edit, Qt::Key_Delete);
-  QTest::keyClicks(edit, text);
-}
-
-inline QString fieldText(TForm1& form, const char* name) {
-  if (auto* edit = form.findChild<antenna::ui::EditField*>(name)) return edit->text();
-  return antenna::ui::control<antenna::ui::FormLabel>(&form, name)->text();
-}
-
-inline QString programTitle() { return QString::fromUtf8(antenna::kProgramTitle); }
 
 // The address the build configured for the maker's web page.
 inline QString configuredMakerAddress() { return QStringLiteral(ANTENNA_EXPECTED_MAKER_URL); }
