@@ -73,6 +73,8 @@ std::vector<HostileLine> hostileLines() {
       {"escaped NUL in a text", R"({"text": "1\u0000"})", Answer::Result},
       {"control characters in a text", R"({"text": "\t1\r"})", Answer::Result},
       {"carriage return line end", std::string(R"({"text": "2"})") + "\r", Answer::Result},
+      // A text-mode reader on Windows stops at this byte and loses every later request.
+      {"raw Ctrl-Z byte in a text", std::string("{\"text\": \"1\x1a\"}"), Answer::Error},
   };
 }
 
