@@ -8,6 +8,7 @@
 #include "core/arithmetic_environment.h"
 
 #ifdef _WIN32
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #endif
