@@ -9,6 +9,7 @@
 #include "ui/edit_field.h"
 #include "ui/form_label.h"
 #include "ui/group_box.h"
+#include "ui/guarded_application.h"
 #include "ui/layout_table.h"
 #include "ui/push_button.h"
 #include "ui/report_forms.h"
@@ -46,7 +47,7 @@ void CalculatorPageSet::buildPages() {
 void CalculatorPageSet::bindButtons() {
   const auto bind = [this](const char* button, void (CalculatorButtons::*handler)()) {
     connect(ui::control<ui::PushButton>(notebook_, button), &QPushButton::clicked, this,
-            [this, handler] { (buttons_.*handler)(); });
+            [this, handler] { ui::runGuarded([&] { (buttons_.*handler)(); }); });
   };
   bind("Button1", &CalculatorButtons::Button1Click);
   bind("Button2", &CalculatorButtons::Button2Click);

@@ -9,18 +9,26 @@ namespace antenna::ui {
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+void reportCurrentFailure() {
   // The report is shown from inside the catch blocks: by then the failed
   // handler's frames are gone, and the report's own event loop runs through
-  // this same guard.
+  // the same guard.
   try {
-    return QApplication::notify(receiver, event);
+    throw;
   } catch (const antenna::CalcFault& fault) {
     showDefaultErrorReport(QString::fromStdString(fault.message()));
   } catch (const std::exception& failure) {
     showDefaultErrorReport(QString::fromLocal8Bit(failure.what()));
   } catch (...) {
     showDefaultErrorReport(QString::fromLatin1(kUnknownFailureMessage));
+  }
+}
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    reportCurrentFailure();
   }
   return true;
 }

@@ -22,4 +22,22 @@ class GuardedApplication : public QApplication {
 // The text the report shows for a failure that carries no message of its own.
 inline constexpr const char* kUnknownFailureMessage = "Unknown failure";
 
+// Shows the default error report for the failure being handled. Call it only
+// from inside a catch block.
+void reportCurrentFailure();
+
+// Runs an event handler inside the guard. A failure it lets escape is reported
+// right here, at the handler's boundary: the toolkit's own frames between a
+// signal and notify() are not built to be unwound (their destructors would be
+// skipped, leaking the event being delivered), so handlers that can fail are
+// connected through this. notify() stays the last resort for the rest.
+template <class Handler>
+void runGuarded(Handler&& handler) {
+  try {
+    handler();
+  } catch (...) {
+    reportCurrentFailure();
+  }
+}
+
 }  // namespace antenna::ui

@@ -44,21 +44,36 @@ class GuardedApplicationTest : public QObject {
   void failureInAClickedSlotIsReported_data() {
     QTest::addColumn<Thrower>("thrower");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("arithmetic fault")
-        << Thrower([] { throw antenna::CalcFault::mathError(antenna::CalcFaultKind::EOverflow); })
-        << "Floating point overflow.";
-    QTest::newRow("conversion fault names the text")
-        << Thrower([] { throw antenna::CalcFault::convertError("Edit7"); })
-        << "'Edit7' is not a valid floating point value.";
-    QTest::newRow("any std::exception uses what()")
-        << Thrower([] { throw std::runtime_error("vector too long"); }) << "vector too long.";
-    QTest::newRow("something that is no exception at all")
-        << Thrower([] { throw 42; })
-        << QString::fromLatin1(antenna::ui::kUnknownFailureMessage) + '.';
+    QTest::addColumn<bool>("atHandlerBoundary");
+    struct Row {
+      const char* name;
+      Thrower thrower;
+      QString shown;
+    };
+    const Row rows[] = {
+        {"arithmetic fault",
+         [] { throw antenna::CalcFault::mathError(antenna::CalcFaultKind::EOverflow); },
+         "Floating point overflow."},
+        {"conversion fault names the text", [] { throw antenna::CalcFault::convertError("Edit7"); },
+         "'Edit7' is not a valid floating point value."},
+        {"any std::exception uses what()", [] { throw std::runtime_error("vector too long"); },
+         "vector too long."},
+        {"something that is no exception at all", [] { throw 42; },
+         QString::fromLatin1(antenna::ui::kUnknownFailureMessage) + '.'},
+    };
+    // Each failure once through notify() (the last resort) and once caught at
+    // the handler's own boundary (runGuarded, as the calculator buttons are bound).
+    for (bool boundary : {false, true}) {
+      for (const Row& row : rows) {
+        QTest::addRow("%s%s", row.name, boundary ? ", at the handler boundary" : "")
+            << row.thrower << row.shown << boundary;
+      }
+    }
   }
   void failureInAClickedSlotIsReported() {
     QFETCH(Thrower, thrower);
     QFETCH(QString, shown);
+    QFETCH(bool, atHandlerBoundary);
     QWidget window;
     auto* failing = new QPushButton(QStringLiteral("计算参数"), &window);
     auto* working = new QPushButton(QStringLiteral("计算周长"), &window);
@@ -68,7 +83,11 @@ class GuardedApplicationTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     int worked = 0;
-    connect(failing, &QPushButton::clicked, thrower);
+    if (atHandlerBoundary) {
+      connect(failing, &QPushButton::clicked, [thrower] { antenna::ui::runGuarded(thrower); });
+    } else {
+      connect(failing, &QPushButton::clicked, thrower);
+    }
     connect(working, &QPushButton::clicked, [&] { ++worked; });
 
     Reports reports;
