@@ -89,7 +89,7 @@ TForm1::TForm1(antenna::design::WebPageOpener* opener, QWidget* parent)
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(antenna::kProgramTitle));
 
-  const std::string bannerLink = antenna::design::makerBannerLinkCaption().toStdString();
+  const std::string bannerLink = antenna::design::linkTarget().bannerCaption.toStdString();
   // The window's own controls, painted beneath the outer notebook.
   const ControlRow formRows[] = {
       // name     kind                          left top  width height text
@@ -113,10 +113,9 @@ TForm1::TForm1(antenna::design::WebPageOpener* opener, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::buildOuterPages() {
-  const std::string pageLink = antenna::design::makerPageLinkCaption().toStdString();
-  const std::string about =
-      antenna::design::aboutLines(antenna::design::makerPageAddress()).join(QLatin1Char('\n'))
-          .toStdString();
+  const antenna::design::LinkTarget links = antenna::design::linkTarget();
+  const std::string pageLink = links.pageCaption.toStdString();
+  const std::string about = antenna::design::aboutLines(links).join(QLatin1Char('\n')).toStdString();
 
   // What each outer page holds besides its notebook or the calculator, which
   // are placed below. Link labels lie in the lower right, under the notebook.
@@ -191,7 +190,7 @@ void TForm1::BitBtn5Click() { showPictureOf(3); }
 void TForm1::BitBtn6Click() { showPictureOf(4); }
 void TForm1::BitBtn7Click() { showPictureOf(5); }
 
-void TForm1::Label21Click() { opener_->open(antenna::design::makerPageUrl()); }
+void TForm1::Label21Click() { opener_->open(antenna::design::linkTarget().address); }
 
 void TForm1::FormCreate() { pages_->FormCreate(); }
 
