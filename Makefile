@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
+.PHONY: deps configure build run test package test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -25,13 +25,20 @@ screenshots: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package of both programs, antenna_calc, the user guide, desktop
+# entries and icons, in $(BUILD)/packages/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails its test. Leak reports that are the toolkit's, not ours, are
-# suppressed in sanitize/lsan.supp.
+# suppressed in sanitize/lsan.supp. The package test stays out: its .deb would
+# ship sanitizer builds, and its first-frame probe, preloaded ahead of the
+# sanitizer runtime, is refused by it.
 SANITIZE_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_PACKAGE_TEST=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)

@@ -19,6 +19,7 @@ packages=(
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool x11-utils
   locales
+  dpkg-dev desktop-file-utils
 )
 for extra in "$@"; do
   case "$extra" in
