@@ -3,19 +3,36 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 
-#if !defined(ANTENNA_MAKER_URL) || !defined(ANTENNA_GUIDE_FROM_PROGRAM_DIR)
-#error "ANTENNA_MAKER_URL and ANTENNA_GUIDE_FROM_PROGRAM_DIR are set by the build (design_tool/CMakeLists.txt)"
+#if !defined(ANTENNA_MAKER_URL) || !defined(ANTENNA_GUIDE_IN_PREFIX)
+#error "ANTENNA_MAKER_URL and ANTENNA_GUIDE_IN_PREFIX are set by the build (design_tool/CMakeLists.txt)"
 #endif
 
 namespace antenna::design {
 
-QString guideFromProgramDir() { return QString::fromUtf8(ANTENNA_GUIDE_FROM_PROGRAM_DIR); }
+QString guideInPrefix() { return QString::fromUtf8(ANTENNA_GUIDE_IN_PREFIX); }
+
+namespace {
+
+QString findGuide(const QString& programDir) {
+  QString up;
+  QString installedPlace;
+  for (int level = 0; level < kGuideSearchLevels; ++level) {
+    up += QStringLiteral("../");
+    const QString candidate = QDir::cleanPath(QDir(programDir).absoluteFilePath(up + guideInPrefix()));
+    if (level == 0) installedPlace = candidate;
+    if (QFileInfo(candidate).isFile()) return candidate;
+  }
+  return installedPlace;
+}
+
+}  // namespace
 
 LinkTarget linkTargetFor(const QString& configuredSite, const QString& programDir) {
   LinkTarget target;
   if (configuredSite.isEmpty()) {
-    const QString guide = QDir::cleanPath(QDir(programDir).absoluteFilePath(guideFromProgramDir()));
+    const QString guide = findGuide(programDir);
     target.address = QUrl::fromLocalFile(guide);
     target.isGuide = true;
     target.bannerCaption = QStringLiteral("天线设计工具使用说明 User guide");

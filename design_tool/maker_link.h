@@ -5,7 +5,7 @@
 // The build fixes the target (the CMake cache setting ANTENNA_MAKER_URL); it
 // is never taken from anything typed into the window.
 //   - ANTENNA_MAKER_URL empty (the default): the user guide installed with the
-//     programs, found from the program's own folder (guideFromProgramDir()) and
+//     programs, found from the program's own folder (guideInPrefix()) and
 //     opened as a file: address;
 //         captions "天线设计工具使用说明 User guide" (header), "使用说明 User guide"
 //   - ANTENNA_MAKER_URL "https://example.com/antenna": that address, as it is;
@@ -30,16 +30,20 @@ struct LinkTarget {
   QString aboutLine;
 };
 
-// The guide's place relative to the folder of the running program. The build
-// tree mirrors it (build/<program folder>/../share/doc/...), so a program run
-// from the build finds the build's copy and an installed one the installed
-// copy, wherever the package was installed to.
-//   guideFromProgramDir() -> "../share/doc/antenna-design-tool/antenna-guide.html"
-QString guideFromProgramDir();
+// The guide's place under an install prefix. The program looks for it under
+// the parent of its own folder (an installed /usr/bin finds
+// /usr/share/doc/...), then under the folders above that, up to
+// kGuideSearchLevels: the build tree keeps a copy under its top folder, which
+// every program and test in it reaches within those levels.
+//   guideInPrefix() -> "share/doc/antenna-design-tool/antenna-guide.html"
+QString guideInPrefix();
+inline constexpr int kGuideSearchLevels = 3;
 
 // The target for a configured site address (empty: the guide) and a program
 // folder. A configured address must be an http(s) address; the build refuses
-// anything else before it gets here.
+// anything else before it gets here. Where no guide is found, the installed
+// place is named all the same: the click then shows nothing, as any link
+// whose target cannot be opened.
 //   linkTargetFor("", "/usr/bin").address
 //       -> file:///usr/share/doc/antenna-design-tool/antenna-guide.html
 //   linkTargetFor("https://example.com/a", "/usr/bin").address -> https://example.com/a

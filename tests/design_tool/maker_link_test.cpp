@@ -70,8 +70,7 @@ class MakerLinkTest : public QObject {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
-    const QString guide = QDir(root.path() + QStringLiteral("/bin"))
-                              .absoluteFilePath(antenna::design::guideFromProgramDir());
+    const QString guide = QDir(root.path()).absoluteFilePath(antenna::design::guideInPrefix());
     QVERIFY(QDir().mkpath(QFileInfo(guide).path()));
     QVERIFY(QFile::copy(QStringLiteral(ANTENNA_GUIDE_SOURCE), guide));
 
