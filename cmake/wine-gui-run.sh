@@ -19,6 +19,17 @@ wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
 
 export ANTENNA_WINE_KEEP_DISPLAY=1
+
+# Xvfb has no window manager, and wine waits two seconds for one whenever a
+# window it lets the manager handle is hidden or destroyed. Windows that wine
+# manages itself do not wait.
+unmanaged=$prefix/.antenna-unmanaged
+if [ ! -e "$unmanaged" ]; then
+  "$here/wine-run.sh" "$wine" "$prefix" reg add 'HKCU\Software\Wine\X11 Driver' \
+    /v Managed /d N /f >/dev/null 2>&1
+  if [ -x "$wineserver" ]; then WINEPREFIX=$prefix "$wineserver" -w || true; fi
+  touch "$unmanaged"
+fi
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   status=0
   "$0" "$@" || status=$?
