@@ -34,6 +34,7 @@ struct SeenBox {
   std::vector<std::wstring> buttons;
   HICON icon = nullptr;
   bool ownerEnabled = true;
+  RECT frame{};
 };
 
 std::wstring textOf(HWND window) {
@@ -81,6 +82,7 @@ class BoxWatcher {
       return;
     seen_.found = true;
     seen_.ownerEnabled = IsWindowEnabled(owner_) != FALSE;
+    GetWindowRect(box, &seen_.frame);
     HWND ok = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
       if (!IsWindowVisible(child)) continue;
@@ -138,6 +140,12 @@ TEST_F(ReportBoxes, FixedPromptShowsTheCallersTextPlainWithOneOkButton) {
   EXPECT_FALSE(seen.ownerEnabled) << "the window must take no input while the box is open";
   EXPECT_TRUE(seen.closedByTheWayAsked);
   EXPECT_TRUE(IsWindowEnabled(window.handle()));
+
+  // Centred on the screen's work area, wherever the window is.
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_NEAR((seen.frame.left + seen.frame.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((seen.frame.top + seen.frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
 }
 
 TEST_F(ReportBoxes, ErrorReportShowsTheMessageWithItsPeriodAndTheErrorIcon) {
