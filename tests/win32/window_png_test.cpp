@@ -68,16 +68,26 @@ TEST(WindowPng, WritesAPngOfTheWindowShowingItsContent) {
   ASSERT_EQ(png->width, UINT(frame.right - frame.left));
   ASSERT_EQ(png->height, UINT(frame.bottom - frame.top));
 
-  // The client area's bottom-right corner, clear of the edit fields, shows the
-  // window's background colour, opaque.
-  POINT corner{TestWindow::kWidth / 2, TestWindow::kHeight / 2};
+  auto pixelAt = [&](HWND from, POINT at) {
+    MapWindowPoints(from, nullptr, &at, 1);
+    return png->bgra[std::size_t(at.y - frame.top) * png->width + std::size_t(at.x - frame.left)];
+  };
+  const COLORREF red = TestWindow::kBackground;
+  const std::uint32_t background = 0xFF000000u | GetRValue(red) << 16 | GetGValue(red) << 8 | GetBValue(red);
   RECT client{};
   GetClientRect(window.handle(), &client);
-  corner = {client.right - 5, client.bottom - 5};
-  MapWindowPoints(window.handle(), nullptr, &corner, 1);
-  const std::uint32_t pixel = png->bgra[std::size_t(corner.y - frame.top) * png->width + (corner.x - frame.left)];
-  const COLORREF expected = TestWindow::kBackground;
-  EXPECT_EQ(pixel, 0xFF000000u | GetRValue(expected) << 16 | GetGValue(expected) << 8 | GetBValue(expected));
+  // The client area's bottom-right corner, clear of the edit fields, shows
+  // the window's background colour, opaque, at its place in the frame ...
+  EXPECT_EQ(pixelAt(window.handle(), {client.right - 5, client.bottom - 5}), background);
+  // ... while an edit field and the title bar show something else: the
+  // picture holds the controls and the frame, not only the erased background.
+  EXPECT_NE(pixelAt(window.firstEdit(), {60, 10}), background) << "edit field missing";
+  POINT titleBar{client.right / 2, 0};
+  MapWindowPoints(window.handle(), nullptr, &titleBar, 1);
+  titleBar.y = (frame.top + titleBar.y) / 2;
+  EXPECT_NE(png->bgra[std::size_t(titleBar.y - frame.top) * png->width + std::size_t(titleBar.x - frame.left)],
+            background)
+      << "title bar missing";
   DeleteFileW(path.c_str());
 }
 

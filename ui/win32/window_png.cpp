@@ -9,8 +9,14 @@ namespace antenna::win32 {
 
 namespace {
 
-// The window's pixels, top-down, 0xAARRGGBB, opaque; empty on failure.
-std::vector<std::uint32_t> printWindow(HWND window, int width, int height) {
+// The window's pixels as it shows them, frame and controls included, top-down,
+// 0xAARRGGBB, opaque; empty on failure. Copied from the window's own drawing
+// surface after a full repaint: PrintWindow would be the obvious call, but
+// under wine it draws neither the frame nor any child control, only the
+// erased background.
+std::vector<std::uint32_t> capture(HWND window, int width, int height) {
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   std::vector<std::uint32_t> pixels;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -20,11 +26,12 @@ std::vector<std::uint32_t> printWindow(HWND window, int width, int height) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
+  HDC source = GetWindowDC(window);
+  HDC dc = CreateCompatibleDC(source);
   HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (dc != nullptr && bitmap != nullptr) {
+  if (source != nullptr && dc != nullptr && bitmap != nullptr) {
     HGDIOBJ previous = SelectObject(dc, bitmap);
-    if (PrintWindow(window, dc, 0)) {
+    if (BitBlt(dc, 0, 0, width, height, source, 0, 0, SRCCOPY)) {
       GdiFlush();
       const auto* drawn = static_cast<const std::uint32_t*>(bits);
       pixels.assign(drawn, drawn + static_cast<std::size_t>(width) * height);
@@ -35,6 +42,7 @@ std::vector<std::uint32_t> printWindow(HWND window, int width, int height) {
   }
   if (bitmap != nullptr) DeleteObject(bitmap);
   if (dc != nullptr) DeleteDC(dc);
+  if (source != nullptr) ReleaseDC(window, source);
   return pixels;
 }
 
@@ -74,7 +82,7 @@ bool saveWindowPng(HWND window, const std::wstring& path) {
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   if (width <= 0 || height <= 0) return false;
-  const std::vector<std::uint32_t> pixels = printWindow(window, width, height);
+  const std::vector<std::uint32_t> pixels = capture(window, width, height);
   if (pixels.empty()) return false;
   if (encodePng(path, width, height, pixels)) return true;
   DeleteFileW(path.c_str());
