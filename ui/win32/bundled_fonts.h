@@ -40,6 +40,7 @@ void registerBundledFonts();
 // (kTitleBannerFace, "SimSun", "NSimSun" and its Chinese name) the serif, then the sans; for any other face
 // Liberation Sans, then the sans, then the serif. When none has them all, the
 // asked face is used anyway. The caller owns the font (DeleteObject).
+// registerBundledFonts must have run first, or no bundled face is found.
 //   under wine, without a CJK font:
 //   createUiFont(L"MS Sans Serif", 11, false, false, L"OK")        -> "MS Sans Serif"
 //   createUiFont(L"MS Sans Serif", 11, false, false, L"线圈参数") -> "Antenna UI Sans SC"
