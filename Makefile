@@ -99,7 +99,7 @@ test-windows:
 	@scripts/install-deps.sh windows
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_NATIVE_BUILD) -j $(JOBS) --target x87_result_hashes
-	@$(WINDOWS_NATIVE_BUILD)/tests/core/result_hashes/x87_result_hashes $(NATIVE_RESULT_HASHES)
+	@$(WINDOWS_NATIVE_BUILD)/tests/core/full_width/x87_result_hashes $(NATIVE_RESULT_HASHES)
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)

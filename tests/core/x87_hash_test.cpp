@@ -1,21 +1,20 @@
 // Every digit the tool shows must be the same on every machine and platform it
-// is built for. These run a large, fixed, pseudo-random set of field texts and
-// formula inputs through the core and fold every result (the 80 bits of each
-// extended value, the 32 bits of each quantity, each text written and the kind
-// of each fault) into one hash per group, which must equal the pinned constant.
-// The Windows build (MinGW-w64 under wine) runs the same tests, so a different
-// start-up x87 state, a long double of another width, a C library that leaks
-// into the conversions or arithmetic done in another order all show up here as
-// one changed number.
+// is built for. These run a large, fixed, pseudo-random set of field texts
+// through parsing, rounding to 32 bits and both formatters, and fold every
+// result (the 80 bits of each extended value, the 32 bits of each quantity,
+// each text written and the kind of each fault) into one hash, which must
+// equal the pinned constant. The Windows build (MinGW-w64 under wine) runs the
+// same tests, so a different start-up x87 state, a long double of another
+// width or a C library that leaks into the conversions shows up here as one
+// changed number.
 //
-// Only results that are exactly defined on every x87 are pinned: parsing,
-// formatting, rounding to 32 bits and the formulas made of the four operations
-// alone. What goes through ln or e^x (fyl2x, f2xm1) may differ in its last bit
-// between Intel and AMD, so it is checked three other ways: the functions'
-// accuracy against a quad-precision reference (ext_functions_test), the
-// arithmetic of the formulas around them with correctly rounded stand-ins
-// (formula_arithmetic/), and the Windows build against the native build on the
-// same machine in the same run (x87_hash_windows_test).
+// Only results exactly defined on every x87 are pinned. The formulas are
+// pinned at full width in full_width/formula_arithmetic_test.cpp, with
+// correctly rounded stand-ins for ln and e^x: the real ones (fyl2x, f2xm1) may
+// differ in their last bit between Intel and AMD processors. Those are checked
+// against a quad-precision reference in ext_functions_test.cpp, and the
+// Windows build's results against the native build's on the same machine in
+// full_width/native_comparison_windows_test.cpp.
 //
 // When a deliberate change of the core changes results, the failure message
 // prints the new hash; pin it only after the worked examples explain the change.
@@ -28,16 +27,13 @@ namespace {
 
 using testing::hashFieldTexts;
 using testing::hex;
-using testing::hashResults;
 using testing::movedMessage;
 using testing::resultGroup;
 using testing::ResultGroup;
 using testing::ResultHash;
 
 constexpr std::uint64_t kFieldTextHash = 0x61422ABDB65759CA;
-constexpr std::uint64_t kExactFormulaHash = 0xEA20AD179CCF406E;
 
-constexpr const char* kPinned = "pinned in x87_hash_test.cpp";
 constexpr const char* kExactMeaning =
     "These results are exactly defined on every x87, so the code or the build changed, not the "
     "machine.";
@@ -55,8 +51,9 @@ class X87HashTest : public testing::ArithmeticTest {
 
 TEST_F(X87HashTest, FieldTextsParseAndFormatToThePinnedResults) {
   const ResultHash point = hashFieldTexts('.');
-  EXPECT_EQ(hex(point.hash()), hex(kFieldTextHash)) << movedMessage(
-      resultGroup(ResultGroup::FieldTexts), point, kFieldTextHash, kPinned, kExactMeaning);
+  EXPECT_EQ(hex(point.hash()), hex(kFieldTextHash))
+      << movedMessage(resultGroup(ResultGroup::FieldTexts), "results", point, kFieldTextHash,
+                      "pinned in x87_hash_test.cpp", kExactMeaning);
 }
 
 // The same texts typed with a comma under a "," setting: the separator may
@@ -64,14 +61,8 @@ TEST_F(X87HashTest, FieldTextsParseAndFormatToThePinnedResults) {
 TEST_F(X87HashTest, CommaSeparatorChangesNothingButItself) {
   const ResultHash comma = hashFieldTexts(',');
   EXPECT_EQ(hex(comma.hash()), hex(kFieldTextHash))
-      << movedMessage(resultGroup(ResultGroup::FieldTexts), comma, kFieldTextHash,
+      << movedMessage(resultGroup(ResultGroup::FieldTexts), "results", comma, kFieldTextHash,
                       "the hash of the same texts typed with '.'", kExactMeaning);
-}
-
-TEST_F(X87HashTest, FormulasWithoutLnOrExpComputeThePinnedResults) {
-  const ResultHash h = hashResults(ResultGroup::ExactFormulas);
-  EXPECT_EQ(hex(h.hash()), hex(kExactFormulaHash)) << movedMessage(
-      resultGroup(ResultGroup::ExactFormulas), h, kExactFormulaHash, kPinned, kExactMeaning);
 }
 
 }  // namespace

@@ -210,12 +210,12 @@ ResultHash hashResults(ResultGroup group) {
   return {};
 }
 
-std::string movedMessage(const ResultGroupInfo& group, const ResultHash& got,
-                         std::uint64_t expected, std::string_view expectedFrom,
-                         std::string_view meaning) {
-  return "Results moved: " + std::string(group.key) + " (" + group.holds + ")\n" +
+std::string movedMessage(const ResultGroupInfo& group, std::string_view which,
+                         const ResultHash& got, std::uint64_t expected,
+                         std::string_view expectedFrom, std::string_view meaning) {
+  return "Moved: the " + std::string(which) + " of " + group.key + " (" + group.holds + ")\n" +
          "  computed " + hex(got.hash()) + " over " + std::to_string(got.results()) +
-         " results\n  expected " + hex(expected) + ", " + std::string(expectedFrom) +
+         " values\n  expected " + hex(expected) + ", " + std::string(expectedFrom) +
          "\n  processor: " + processorName() + "\n  " + std::string(meaning);
 }
 

@@ -4,12 +4,14 @@
 //
 // Two of the groups are exactly defined on every x87, whoever made it: parsing,
 // formatting, rounding to 32 bits, and the formulas that use only the four
-// operations and scaling. Their hashes can be pinned to constants.
+// operations and scaling. Their hashes are pinned to constants.
 //
 // The other two go through extLn and extExp, whose fyl2x and f2xm1 are not
 // correctly rounded: Intel and AMD processors give a different last bit for
 // some operands, so a hash of their full-width results belongs to one machine
-// and is only ever compared with another build on that same machine.
+// and is only ever compared with another build on that same machine, or
+// pinned where correctly rounded stand-ins take their place
+// (full_width/formula_arithmetic_test.cpp).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -44,10 +46,11 @@ ResultHash hashFieldTexts(char separator);
 ResultHash hashResults(ResultGroup group);
 
 // A failure message that says what moved and where: the group and what it
-// holds, both hashes, where the expected one came from, the processor this ran
-// on, and what the difference means.
-std::string movedMessage(const ResultGroupInfo& group, const ResultHash& got,
-                         std::uint64_t expected, std::string_view expectedFrom,
-                         std::string_view meaning);
+// holds, which of its hashes ("results", "unrounded values"), both hashes,
+// where the expected one came from, the processor this ran on, and what the
+// difference means.
+std::string movedMessage(const ResultGroupInfo& group, std::string_view which,
+                         const ResultHash& got, std::uint64_t expected,
+                         std::string_view expectedFrom, std::string_view meaning);
 
 }  // namespace antenna::testing

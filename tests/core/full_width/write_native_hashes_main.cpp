@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "core/arithmetic_environment.h"
-#include "tests/core/result_hashes/native_hashes.h"
+#include "tests/core/full_width/native_hashes.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
