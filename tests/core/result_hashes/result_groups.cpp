@@ -24,16 +24,14 @@ constexpr int kFormulaRounds = 60000;
 
 const std::array<ResultGroupInfo, 4> kGroups = {{
     {ResultGroup::FieldTexts, "field-texts",
-     "field texts parsed, rounded to 32 bits and written in both forms", true},
+     "field texts parsed, rounded to 32 bits and written in both forms"},
     {ResultGroup::ExactFormulas, "exact-formulas",
      "formulas without ln or e^x: perimeter, Rant, Rext, Cp of a typed Cs, deviation and both Q "
-     "of a typed Fr",
-     true},
+     "of a typed Fr"},
     {ResultGroup::ElementaryFormulas, "elementary-formulas",
-     "formulas through ln and e^x: Lant; Rext, Cs and Cp in a row; Fr with its deviation and Q",
-     false},
+     "formulas through ln and e^x: Lant; Rext, Cs and Cp in a row; Fr with its deviation and Q"},
     {ResultGroup::ElementaryFunctions, "elementary-functions",
-     "ln, e^x and the square root on their own, over wide ranges", false},
+     "ln, e^x and the square root on their own, over wide ranges"},
 }};
 
 // A field text as a user might type it: optional sign, digits around an

@@ -32,7 +32,6 @@ struct ResultGroupInfo {
   ResultGroup group;
   const char* key;    // one word, as written in the file of the native build's hashes
   const char* holds;  // what the group's results are, for failure messages
-  bool exactOnEveryX87;
 };
 
 const std::array<ResultGroupInfo, 4>& resultGroups();
