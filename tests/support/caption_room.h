@@ -13,13 +13,17 @@
 //
 //   for (const QString& fault : captionRoomFaults(form)) qWarning() << fault;
 //   -> "Label20 \"(Cs1||Cs2)(pF)=\" ink x 480..558, y 131..141 runs under Edit13"
+// captionRoomFaultsAlongTheRoad checks a window as it opens and again once
+// the given buttons have written their values into the value labels.
 #include <QImage>
 #include <QRadioButton>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QWidget>
+#include <initializer_list>
 #include <optional>
 
+#include "tests/support/window_driver.h"
 #include "ui/form_label.h"
 #include "ui/tabbed_notebook.h"
 
@@ -167,6 +171,22 @@ inline QStringList captionRoomFaults(QWidget* window) {
       }
     }
   }
+  return faults;
+}
+
+// The rule at start, then after clicking `buttons` in order (each must
+// succeed), with the values they wrote in place.
+inline QStringList captionRoomFaultsAlongTheRoad(QWidget& form,
+                                                 std::initializer_list<const char*> buttons) {
+  QStringList faults;
+  for (const QString& fault : captionRoomFaults(&form)) faults << QStringLiteral("at start: ") + fault;
+  for (const char* button : buttons) {
+    bool timedOut = false;
+    if (!click(form, button, &timedOut).empty() || timedOut) {
+      faults << QStringLiteral("%1 reported a failure").arg(QLatin1String(button));
+    }
+  }
+  for (const QString& fault : captionRoomFaults(&form)) faults << QStringLiteral("with values: ") + fault;
   return faults;
 }
 
