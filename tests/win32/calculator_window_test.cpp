@@ -235,7 +235,7 @@ TEST_F(CalculatorWindowTest, TabKeyWalksTheRowsTabOrderWithinAPage) {
                                   "Edit6", "RadioButton1", "Edit15", "Edit16", "Edit17",
                                   "Button1", "Memo1"};
   for (const char* name : expected) {
-    MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0};
+    MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
     ASSERT_TRUE(form.translateKeyboard(tab));
     EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
   }
@@ -244,10 +244,11 @@ TEST_F(CalculatorWindowTest, TabKeyWalksTheRowsTabOrderWithinAPage) {
 // Selecting a radio button runs nothing; the perimeter reads the selection.
 TEST_F(CalculatorWindowTest, RadioButtonsExcludeEachOtherAndAreReadOnClick) {
   showPageOf("RadioButton2");
+  type("Edit2", "typed");
   SendMessageW(control("RadioButton2"), BM_CLICK, 0, 0);
   pumpMessages();
   EXPECT_EQ(SendMessageW(control("RadioButton1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
-  EXPECT_EQ(text("Edit2"), "Edit2") << "selecting a shape computes nothing";
+  EXPECT_EQ(text("Edit2"), "typed") << "selecting a shape computes nothing";
   EXPECT_EQ(form.pages().shape(), antenna::CoilShape::Circular);
 }
 
@@ -296,24 +297,28 @@ TEST_F(CalculatorWindowTest, TypingErrorIsNamedInTheReport) {
 // The desktop's separator changes while the window is open: the next
 // calculation reads and writes the new one.
 TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
-  HKEY key;
-  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE, &key),
-            ERROR_SUCCESS);
+  // SetLocaleInfo writes sDecimal under HKCU\Control Panel\International, as
+  // the control panel does (and refreshes wine's cache of it); the change is
+  // then announced to every top-level window. Only under wine, whose prefix
+  // belongs to the build.
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (GetProcAddress(ntdll, "wine_get_version") == nullptr) {
+    GTEST_SKIP() << "would change this desktop's own regional settings";
+  }
   const auto setDecimal = [&](const wchar_t* value) {
-    RegSetValueExW(key, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE*>(value),
-                   static_cast<DWORD>((wcslen(value) + 1) * sizeof(wchar_t)));
-    SendMessageW(form.window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    ASSERT_NE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, value), 0);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 5000, &result);
   };
   setDecimal(L",");
   EXPECT_EQ(antenna::decimalSeparator(), ',');
   type("Edit15", "100,5");
-  type("Edit16", "0,5");
+  type("Edit16", "0,25");
   const SeenBox seen = click("Button1");
   setDecimal(L".");
-  RegCloseKey(key);
   EXPECT_FALSE(seen.found);
-  EXPECT_EQ(text("Edit2"), "202");
+  EXPECT_EQ(text("Edit2"), "201,5");
   EXPECT_EQ(antenna::decimalSeparator(), '.');
 }
 

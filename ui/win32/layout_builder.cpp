@@ -89,6 +89,15 @@ bool isRadioButton(HWND window) {
 
 bool isEdit(HWND window) { return _wcsicmp(classOf(window).c_str(), WC_EDITW) == 0; }
 
+constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+
+bool overlap(HWND a, HWND b) {
+  RECT ra, rb, common;
+  GetWindowRect(a, &ra);
+  GetWindowRect(b, &rb);
+  return IntersectRect(&common, &ra, &rb) != FALSE;
+}
+
 }  // namespace
 
 ControlSet::~ControlSet() {
@@ -222,7 +231,6 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
                                        row.height, box->window());
         SendMessageW(frameWindow, WM_SETFONT,
                      reinterpret_cast<WPARAM>(controls.font(windowFont, text)), FALSE);
-        SetWindowPos(frameWindow, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         containers[row.name] = box;
         window = box->window();
         break;
@@ -246,24 +254,43 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
     previous = &row;
   }
 
-  // Each later windowed control above the earlier ones; then the labels
-  // beneath them all, lowered from the last to the first so that a later
-  // label still lies above an earlier one.
+  // Windowed controls in row order from the top down, as Windows expects
+  // of dialog controls (radio buttons group from one WS_GROUP control down
+  // the z-order); then each later control that overlaps an earlier one is
+  // lifted right above it (Button1 over GroupBox1's edge).
   for (const Placed& p : placed) {
     if (p.window != nullptr && !ui::isGraphicKind(p.row->kind)) {
-      SetWindowPos(p.window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(p.window, HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
     }
   }
+  for (std::size_t later = 0; later < placed.size(); ++later) {
+    const Placed& top = placed[later];
+    if (top.window == nullptr || ui::isGraphicKind(top.row->kind)) continue;
+    for (std::size_t earlier = 0; earlier < later; ++earlier) {
+      const Placed& under = placed[earlier];
+      if (under.window == nullptr || ui::isGraphicKind(under.row->kind) || under.owner != top.owner) {
+        continue;
+      }
+      if (overlap(under.window, top.window)) {
+        HWND above = GetWindow(under.window, GW_HWNDPREV);
+        if (above != top.window) {
+          SetWindowPos(top.window, above != nullptr ? above : HWND_TOP, 0, 0, 0, 0, kKeepPlace);
+        }
+      }
+    }
+  }
+  // The labels beneath every windowed control, lowered from the last to the
+  // first so that a later label still lies above an earlier one.
   for (auto it = placed.rbegin(); it != placed.rend(); ++it) {
     if (it->window != nullptr && ui::isGraphicKind(it->row->kind)) {
-      SetWindowPos(it->window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(it->window, HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
     }
   }
   // A group box's frame beneath everything in the box.
   for (const Placed& p : placed) {
     if (p.row->kind == ui::ControlKind::GroupBox) {
       HWND frame = FindWindowExW(p.window, nullptr, WC_BUTTONW, nullptr);
-      SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      SetWindowPos(frame, HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace);
     }
   }
 

@@ -23,8 +23,10 @@
 // CR LF); its font is the window font "MS Sans Serif" 11 px, or the bundled
 // face where that lacks the caption's glyphs (ui/win32/bundled_fonts.h).
 //
-// Z-order differs from tab order in the tables (Button1 lies above GroupBox1
-// but follows it in tab order), and Windows' dialog navigation would walk the
+// Z-order: windowed controls lie in row order from the top down, as Windows
+// groups radio buttons that way, and a later control that overlaps an
+// earlier one is lifted above it; labels lie beneath them all. Tab order and
+// z-order differ in the tables, and Windows' dialog navigation would walk the
 // z-order; so the Tab key is not left to the dialog manager but walks
 // ControlSet's own focus order (moveFocus).
 #include <windows.h>

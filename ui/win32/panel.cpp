@@ -15,8 +15,23 @@ namespace {
 
 constexpr wchar_t kPanelClass[] = L"AntennaPanel";
 constexpr UINT_PTR kLabelSubclass = 1;
-// The classic line height the layout tables assume for the 11 px window font.
-constexpr int kWindowLineHeight = 13;
+// The line a label's caption stands on, as the classic faces the tables were
+// drawn for measure it, whatever face this machine draws with: "MS Sans
+// Serif" adds 2 px of leading per 11 px (13 px lines at 11 px, 16 at 13 px)
+// with the baseline at the character height; "宋体" adds none, its baseline
+// an eighth above the bottom (16 px lines, baseline at 14). A bundled face with
+// taller metrics would otherwise make every label higher than its row.
+struct ClassicLine {
+  int height;
+  int baseline;
+};
+
+ClassicLine classicLine(const ui::FontLook& font) {
+  if (font.face == ui::Typeface::TitleBanner) {
+    return {font.pixelSize, font.pixelSize - font.pixelSize / 8};
+  }
+  return {font.pixelSize + (2 * font.pixelSize + 10) / 11, font.pixelSize};
+}
 
 COLORREF colourRef(ui::Rgb rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
@@ -318,16 +333,10 @@ void Panel::fitLabel(HWND label) {
   HGDIOBJ old = SelectObject(dc, found->second.font);
   SIZE extent{0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
   ReleaseDC(label, dc);
-  int height = metrics.tmHeight;
-  const ui::FontLook font = found->second.look.font.value_or(ui::FontLook{});
-  if (font.face == ui::Typeface::Window && font.pixelSize == 11) {
-    height = std::max(height, kWindowLineHeight);
-  }
-  SetWindowPos(label, nullptr, 0, 0, extent.cx, height,
+  const ClassicLine line = classicLine(found->second.look.font.value_or(ui::FontLook{}));
+  SetWindowPos(label, nullptr, 0, 0, extent.cx, line.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -346,7 +355,12 @@ void Panel::drawLabel(const DRAWITEMSTRUCT& item) {
   HGDIOBJ old = SelectObject(dc, label.font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, label.look.colour ? colourRef(*label.look.colour) : GetSysColor(COLOR_WINDOWTEXT));
-  TextOutW(dc, item.rcItem.left, item.rcItem.top, text.c_str(), static_cast<int>(text.size()));
+  // On the classic baseline, so a taller stand-in face lines up the same.
+  const UINT align = SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+  const ClassicLine line = classicLine(label.look.font.value_or(ui::FontLook{}));
+  TextOutW(dc, item.rcItem.left, item.rcItem.top + line.baseline, text.c_str(),
+           static_cast<int>(text.size()));
+  SetTextAlign(dc, align);
   SelectObject(dc, old);
 }
 
