@@ -323,14 +323,26 @@ TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
 }
 
 // What MSAA gives a screen reader: each field named by its caption, labels
-// and value labels read by their text.
+// and value labels read by their text. The names are given on top of the
+// system's standard accessible objects, which wine 8 does not provide for
+// child controls (CreateStdAccessibleObject answers E_NOINTERFACE); there
+// the check cannot run.
 TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* standard = nullptr;
+  if (CreateStdAccessibleObject(control("Edit1"), OBJID_CLIENT, IID_IAccessible,
+                                reinterpret_cast<void**>(&standard)) != S_OK) {
+    GTEST_SKIP() << "this system gives child controls no standard accessible object";
+  }
+  standard->Release();
   const auto accessibleName = [](HWND window) {
     IAccessible* accessible = nullptr;
     std::wstring name;
-    if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                   reinterpret_cast<void**>(&accessible)) == S_OK) {
+    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                     IID_IAccessible,
+                                                     reinterpret_cast<void**>(&accessible));
+    EXPECT_EQ(found, S_OK) << "no accessible object";
+    if (found == S_OK) {
       VARIANT self;
       VariantInit(&self);
       self.vt = VT_I4;

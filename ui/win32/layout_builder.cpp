@@ -6,6 +6,8 @@
 #include <climits>
 #include <stdexcept>
 
+#include "ui/field_captions.h"
+#include "ui/win32/accessible_name.h"
 #include "ui/win32/bundled_fonts.h"
 #include "ui/win32/wide_text.h"
 
@@ -186,6 +188,7 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
         const DWORD notify = look.clickable ? SS_NOTIFY : 0;
         window = createChild(0, WC_STATICW, text, SS_OWNERDRAW | notify, row, row.height, parent);
         owner->adoptLabel(window, look, controls.font(look.font.value_or(windowFont), text));
+        nameForScreenReaders(window, std::nullopt);
         break;
       }
       case ui::ControlKind::PictureStretched:
@@ -199,6 +202,9 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
         window = createChild(WS_EX_CLIENTEDGE, WC_EDITW, text,
                              WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, row, ui::kEditFieldHeight,
                              parent);
+        if (const ui::ControlRow* caption = ui::captionLabelOf(rows, row)) {
+          nameForScreenReaders(window, wideFromUtf8(caption->text));
+        }
         break;
       case ui::ControlKind::Button:
       case ui::ControlKind::BitButton:

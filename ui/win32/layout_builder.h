@@ -19,6 +19,8 @@
 //   memo             multi-line EDIT, word-wrapped; a vertical scroll bar when
 //                    the row asks for one
 //   picture box      painted by the panel (ui/win32/panel.h), not a window
+// A screen reader reads each edit field by its caption (ui/field_captions.h)
+// and each label by its text (ui/win32/accessible_name.h).
 // Every control's window text is the row's text (a memo's lines joined by
 // CR LF); its font is the window font "MS Sans Serif" 11 px, or the bundled
 // face where that lacks the caption's glyphs (ui/win32/bundled_fonts.h).
