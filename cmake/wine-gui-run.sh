@@ -18,8 +18,6 @@ prefix=$2
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
 
-export ANTENNA_WINE_KEEP_DISPLAY=1
-
 # Xvfb has no window manager, and wine waits two seconds for one whenever a
 # window it lets the manager handle is hidden or destroyed. Windows that wine
 # manages itself do not wait.
@@ -30,9 +28,11 @@ if [ ! -e "$unmanaged" ]; then
   if [ -x "$wineserver" ]; then WINEPREFIX=$prefix "$wineserver" -w || true; fi
   touch "$unmanaged"
 fi
+
+export ANTENNA_WINE_KEEP_DISPLAY=1 ANTENNA_WINESERVER=$wineserver ANTENNA_GUI_PREFIX=$prefix
 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   status=0
-  "$0" "$@" || status=$?
-  if [ -x "'"$wineserver"'" ]; then WINEPREFIX="'"$prefix"'" "'"$wineserver"'" -w || true; fi
+  "$@" || status=$?
+  if [ -x "$ANTENNA_WINESERVER" ]; then WINEPREFIX=$ANTENNA_GUI_PREFIX "$ANTENNA_WINESERVER" -w || true; fi
   exit $status
-' "$here/wine-run.sh" "$@"
+' wine-gui-run "$here/wine-run.sh" "$@"

@@ -71,7 +71,7 @@ using Rgb = std::uint32_t;
 
 // The program's two typefaces. Each back end knows the faces behind them:
 // the window face ("MS Sans Serif" where installed) and the Song-style face of
-// the title banner ("宋体"), each with the bundled fonts to fall back on.
+// the title banner (SimSun), each with the bundled fonts to fall back on.
 enum class Typeface { Window, TitleBanner };
 
 struct FontLook {

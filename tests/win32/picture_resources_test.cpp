@@ -130,6 +130,15 @@ std::vector<DamagedCase> damagedCases() {
   const std::size_t middle = scan + (jpeg.size() - scan) / 2;
   eoiInScan[middle] = 0xFF;
   eoiInScan[middle + 1] = 0xD9;
+  const std::size_t frame = find(jpeg, 0xFF, 0xC0);
+  std::vector<std::uint8_t> lossless = jpeg;
+  lossless.at(frame + 1) = 0xC3;
+  std::vector<std::uint8_t> arithmetic = jpeg;
+  arithmetic.at(frame + 1) = 0xC9;
+  std::vector<std::uint8_t> oneComponent = jpeg;
+  oneComponent.at(frame + 2 + 7) = 1;
+  std::vector<std::uint8_t> twelveBit = jpeg;
+  twelveBit.at(frame + 2 + 2) = 12;
   std::vector<std::uint8_t> bmpLong = bmp;
   bmpLong.push_back(0);
   return {
@@ -138,6 +147,10 @@ std::vector<DamagedCase> damagedCases() {
       {"JPEG cut right after its headers", "Image2", prefix(jpeg, scan + 20)},
       {"JPEG with an end marker inside the scan", "Image2", eoiInScan},
       {"JPEG headers only, no scan", "Image2", prefix(jpeg, scan)},
+      {"JPEG frame turned into a lossless one", "Image2", lossless},
+      {"JPEG frame turned into an arithmetic-coded one", "Image2", arithmetic},
+      {"JPEG frame claiming one component", "Image2", oneComponent},
+      {"JPEG frame claiming 12-bit samples", "Image2", twelveBit},
       {"empty data", "Image2", {}},
       {"another picture's JPEG: wrong size", "Image2", storedBytes("Image3")},
       {"a bitmap where a JPEG belongs", "Image2", bmp},

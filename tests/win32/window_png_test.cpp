@@ -68,6 +68,7 @@ TEST(WindowPng, WritesAPngOfTheWindowShowingItsContent) {
   ASSERT_EQ(png->width, UINT(frame.right - frame.left));
   ASSERT_EQ(png->height, UINT(frame.bottom - frame.top));
 
+  // The picture's pixel at a point of `from` (nullptr: of the screen).
   auto pixelAt = [&](HWND from, POINT at) {
     MapWindowPoints(from, nullptr, &at, 1);
     return png->bgra[std::size_t(at.y - frame.top) * png->width + std::size_t(at.x - frame.left)];
@@ -85,9 +86,7 @@ TEST(WindowPng, WritesAPngOfTheWindowShowingItsContent) {
   POINT titleBar{client.right / 2, 0};
   MapWindowPoints(window.handle(), nullptr, &titleBar, 1);
   titleBar.y = (frame.top + titleBar.y) / 2;
-  EXPECT_NE(png->bgra[std::size_t(titleBar.y - frame.top) * png->width + std::size_t(titleBar.x - frame.left)],
-            background)
-      << "title bar missing";
+  EXPECT_NE(pixelAt(nullptr, titleBar), background) << "title bar missing";
   DeleteFileW(path.c_str());
 }
 

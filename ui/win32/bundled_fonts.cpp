@@ -95,8 +95,8 @@ BOOL CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM foun
   return FALSE;
 }
 
-// Installed on the system, under its own or its localised name ("宋体" and
-// "SimSun" alike). Fonts of our own, registered privately, are not listed.
+// Installed on the system, under its own or its localised name
+// (kTitleBannerFace and "SimSun" alike). Fonts of our own, registered privately, are not listed.
 bool systemHasFace(std::wstring_view face) {
   HDC dc = GetDC(nullptr);
   LOGFONTW lf = logFont(face, 0, false, false);
@@ -162,8 +162,9 @@ bool drawsAll(HFONT font, std::wstring_view face, std::wstring_view text) {
 }
 
 bool isSongFace(std::wstring_view face) {
-  return sameFace(face, L"宋体") || sameFace(face, L"SimSun") || sameFace(face, L"NSimSun") ||
-         sameFace(face, L"新宋体");
+  constexpr std::wstring_view kNSimSunChineseName = L"\u65B0\u5B8B\u4F53";
+  return sameFace(face, kTitleBannerFace) || sameFace(face, L"SimSun") ||
+         sameFace(face, L"NSimSun") || sameFace(face, kNSimSunChineseName);
 }
 
 std::vector<std::wstring_view> bundledCandidates(std::wstring_view face) {

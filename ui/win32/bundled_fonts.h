@@ -16,7 +16,10 @@ namespace antenna::win32 {
 
 inline constexpr std::wstring_view kWindowFace = L"MS Sans Serif";
 inline constexpr int kWindowFontPixels = 11;
-inline constexpr std::wstring_view kTitleBannerFace = L"宋体";
+// SimSun under its Chinese name, as the title banner asks for it. Font names
+// are written as escapes: they are never drawn, and every CJK character in
+// the window sources must be in the bundled subsets (tests/ui checks).
+inline constexpr std::wstring_view kTitleBannerFace = L"\u5B8B\u4F53";
 inline constexpr int kTitleBannerPixels = 16;
 
 inline constexpr std::wstring_view kBundledLatinFace = L"Liberation Sans";
@@ -34,13 +37,14 @@ void registerBundledFonts();
 // draws Chinese through its linked faces, and is kept.
 //
 // Otherwise the first bundled face that has every glyph: for a Song face
-// ("宋体", "SimSun", "NSimSun") the serif, then the sans; for any other face
+// (kTitleBannerFace, "SimSun", "NSimSun" and its Chinese name) the serif, then the sans; for any other face
 // Liberation Sans, then the sans, then the serif. When none has them all, the
 // asked face is used anyway. The caller owns the font (DeleteObject).
+// registerBundledFonts must have run first, or no bundled face is found.
 //   under wine, without a CJK font:
 //   createUiFont(L"MS Sans Serif", 11, false, false, L"OK")        -> "MS Sans Serif"
 //   createUiFont(L"MS Sans Serif", 11, false, false, L"线圈参数") -> "Antenna UI Sans SC"
-//   createUiFont(L"宋体", 16, true, false, L"天线设计")            -> "Antenna UI Serif SC"
+//   createUiFont(kTitleBannerFace, 16, true, false, L"天线设计")   -> "Antenna UI Serif SC"
 //   createUiFont(L"No Such Face", 11, false, false, L"Rant")       -> "Liberation Sans"
 HFONT createUiFont(std::wstring_view face, int pixelHeight, bool bold, bool underline,
                    std::wstring_view sampleText);

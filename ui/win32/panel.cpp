@@ -18,7 +18,7 @@ constexpr UINT_PTR kLabelSubclass = 1;
 // The line a label's caption stands on, as the classic faces the tables were
 // drawn for measure it, whatever face this machine draws with: "MS Sans
 // Serif" adds 2 px of leading per 11 px (13 px lines at 11 px, 16 at 13 px)
-// with the baseline at the character height; "宋体" adds none, its baseline
+// with the baseline at the character height; SimSun adds none, its baseline
 // an eighth above the bottom (16 px lines, baseline at 14). A bundled face with
 // taller metrics would otherwise make every label higher than its row.
 struct ClassicLine {
