@@ -28,16 +28,11 @@ Win32CalculatorPages::Win32CalculatorPages(Program program, win32::Panel& parent
 }
 
 void Win32CalculatorPages::bindButtons() {
-  const auto bind = [this](const char* button, void (CalculatorButtons::*handler)()) {
-    HWND window = controls_.find(button);
-    controls_.panelOf(button).onActivate(window, [this, handler] { (buttons_.*handler)(); });
-  };
-  bind("Button1", &CalculatorButtons::Button1Click);
-  bind("Button2", &CalculatorButtons::Button2Click);
-  bind("BitBtn1", &CalculatorButtons::BitBtn1Click);
-  bind("Button5", &CalculatorButtons::Button5Click);
-  if (program_ == Program::DesignTool) bind("Button6", &CalculatorButtons::Button6Click);
-  bind("Button3", &CalculatorButtons::Button3Click);
+  for (const ButtonHandler& handler : calculatorButtonHandlers(program_)) {
+    HWND window = controls_.find(handler.button);
+    controls_.panelOf(handler.button)
+        .onActivate(window, [this, click = handler.click] { (buttons_.*click)(); });
+  }
 }
 
 void Win32CalculatorPages::FormCreate() { antenna::FormCreate(program_, *this); }

@@ -3,10 +3,10 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include "ui/field_captions.h"
+#include "ui/tab_order.h"
 #include "ui/win32/accessible_name.h"
 #include "ui/win32/bundled_fonts.h"
 #include "ui/win32/wide_text.h"
@@ -48,35 +48,6 @@ struct Placed {
   HWND window;
   Panel* owner;
 };
-
-// Tab order of the windowed controls whose container is `container`
-// (nullptr: the panel itself), each group box's own controls in its place.
-void appendTabOrder(const std::vector<Placed>& placed, const char* container,
-                    std::vector<HWND>& order) {
-  std::vector<const Placed*> own;
-  for (const Placed& p : placed) {
-    if (ui::isGraphicKind(p.row->kind)) continue;
-    const bool same = container == nullptr ? p.row->container == nullptr
-                                           : p.row->container != nullptr &&
-                                                 std::string_view(p.row->container) == container;
-    if (same) own.push_back(&p);
-  }
-  // Rows without a tab order follow those with one, in creation order.
-  std::stable_sort(own.begin(), own.end(), [](const Placed* a, const Placed* b) {
-    const auto key = [](const Placed* p) {
-      return p->row->tabOrder == ui::kNoTab ? INT_MAX : p->row->tabOrder;
-    };
-    return key(a) < key(b);
-  });
-  for (const Placed* p : own) {
-    if (p->row->kind == ui::ControlKind::GroupBox) {
-      // The box itself takes no focus; its controls stand in its place.
-      appendTabOrder(placed, p->row->name, order);
-    } else {
-      order.push_back(p->window);
-    }
-  }
-}
 
 std::wstring classOf(HWND window) {
   wchar_t name[64] = {};
@@ -301,7 +272,10 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
   }
 
   std::vector<HWND> order;
-  appendTabOrder(placed, nullptr, order);
+  for (std::size_t i : ui::tabOrder(rows)) {
+    // A group box itself takes no focus; its controls follow in its place.
+    if (placed[i].row->kind != ui::ControlKind::GroupBox) order.push_back(placed[i].window);
+  }
   return order;
 }
 
