@@ -171,6 +171,33 @@ TEST_F(CalculatorWindowTest, WindowStandsWhereItsRowsSay) {
   EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::kProgramTitle));
 }
 
+// Made smaller than its content, the window shows scroll bars that reach
+// every control; the controls keep their places on the content.
+TEST_F(CalculatorWindowTest, SmallerWindowScrollsTheContentWithoutMovingControls) {
+  const RECT editBefore = onParent(control("Edit1"));
+  SetWindowPos(form.window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages();
+  const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_HSCROLL);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  SendMessageW(form.window(), WM_HSCROLL, SB_BOTTOM, 0);
+  SendMessageW(form.window(), WM_VSCROLL, SB_BOTTOM, 0);
+  pumpMessages();
+  RECT client;
+  GetClientRect(form.window(), &client);
+  const RECT content = onParent(form.clientArea().window());
+  EXPECT_EQ(content.right, client.right) << "the right edge of the content can be reached";
+  EXPECT_EQ(content.bottom, client.bottom) << "the bottom of the content can be reached";
+  EXPECT_EQ(content.right - content.left, antenna::calculator::kContentWidth);
+  const RECT editAfter = onParent(control("Edit1"));
+  EXPECT_TRUE(EqualRect(&editBefore, &editAfter)) << "Edit1 keeps its place on its page";
+  // Larger than the content again: no scroll bars, the content back at 0, 0.
+  SetWindowPos(form.window(), nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages();
+  EXPECT_FALSE(GetWindowLongW(form.window(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(onParent(form.clientArea().window()).top, 0);
+}
+
 TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
   for (const std::string& name : form.controls().names()) {
     SCOPED_TRACE(name);
