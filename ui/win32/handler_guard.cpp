@@ -11,6 +11,13 @@
 namespace antenna::win32 {
 
 void runGuarded(HWND window, const std::function<void()>& handler) {
+  // A report box is a window too: whatever its creation did to the x87
+  // settings is undone when the handler's turn ends, reported or not.
+  struct RestoreArithmetic {
+    ~RestoreArithmetic() {
+      if (!arithmeticIsClean()) establishArithmetic();
+    }
+  } restore;
   std::string message;
   try {
     handler();

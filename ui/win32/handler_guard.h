@@ -5,7 +5,8 @@
 // system, and unwinding a C++ exception through it is undefined), and shown in
 // the default error report owned by the handler's top-level window. The
 // arithmetic environment is re-established, so the next calculation starts as
-// the first one did; the message loop goes on.
+// the first one did, and again after the report (or a fixed prompt the
+// handler showed), as after every window creation; the message loop goes on.
 //   a click handler throws CalcFault::mathError(EOverflow)
 //     -> "Floating point overflow." in the error report, the window usable after it
 #include <windows.h>
