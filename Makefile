@@ -92,23 +92,45 @@ contact-sheet: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target picturegen
 	@$(BUILD)/tools/picturegen/picturegen --contact-sheet $(BUILD)/contact-sheet.png --from resources/pictures
 
-# The core, the button logic, antenna_calc and their tests cross-built for
-# 64-bit Windows with MinGW-w64 and run under wine (in a throwaway wine prefix
-# inside the build directory, made on first use).
-# First a small native program, in a build tree of its own, writes the native
-# build's hash of every result group; the Windows core tests compare theirs
-# against it, on this machine in this run (ANTENNA_NATIVE_RESULT_HASHES).
+# The Windows programs and their tests cross-built for 64-bit Windows with
+# MinGW-w64 and run under wine (in a throwaway wine prefix inside the build
+# directory, made on first use; window tests on their own Xvfb).
+# test-windows first has a small native program, in a build tree of its own,
+# write the native build's hash of every result group; the Windows core tests
+# compare theirs against it, on this machine in this run
+# (ANTENNA_NATIVE_RESULT_HASHES).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
 NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
-.PHONY: test-windows
-test-windows:
+.PHONY: windows-configure windows run-windows screenshots-windows test-windows
+windows-configure:
 	@scripts/install-deps.sh windows
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DANTENNA_WITH_QT=OFF >/dev/null
+
+# antenna_calculator.exe and antenna_calc.exe, static: copy either alone to a
+# Windows machine.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator antenna_calc
+	@echo $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+	@echo $(WINDOWS_BUILD)/cli/antenna_calc.exe
+
+# The Windows calculator under wine on the current display.
+run-windows: windows
+	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+
+# A picture of every page of the Windows calculator, drawn under wine on a
+# private Xvfb, into build-windows/screenshots/ (beside `make screenshots`).
+screenshots-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots
+	@cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
+	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui \
+	  calculator/antenna_calculator_screenshots.exe screenshots
+
+test-windows: windows-configure
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_NATIVE_BUILD) -j $(JOBS) --target x87_result_hashes
 	@$(WINDOWS_NATIVE_BUILD)/tests/core/full_width/x87_result_hashes $(NATIVE_RESULT_HASHES)
-	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && ANTENNA_NATIVE_RESULT_HASHES=$(NATIVE_RESULT_HASHES) \
 	  ctest --output-on-failure -j $(JOBS)
