@@ -23,4 +23,9 @@ std::span<const char* const> calculatorPageCaptions();
 // The rows of page `index` (0..3) for `program`, in creation order.
 std::vector<ui::ControlRow> calculatorPageRows(Program program, int index);
 
+// Which captions name the fields and value labels of page `index` for a
+// screen reader (see ui::CaptionRow).
+//   calculatorPageCaptionRows(Program::DesignTool, 1)[0] -> {"Edit1", "Label7"}
+std::vector<ui::CaptionRow> calculatorPageCaptionRows(Program program, int index);
+
 }  // namespace antenna

@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "ui/accessible_controls.h"
+
 namespace antenna::ui {
 
 FormLabel::FormLabel(QWidget* parent) : QWidget(parent) {
+  installAccessibleControls();
   // Painted on the parent: whatever is beneath shows around the glyphs.
   setAutoFillBackground(false);
   fitToCaption();
@@ -19,6 +22,7 @@ void FormLabel::setText(const QString& text) {
   text_ = text;
   fitToCaption();
   update();
+  announceNameChange(this);
 }
 
 void FormLabel::setAutoSize(bool on) {

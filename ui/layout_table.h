@@ -87,6 +87,27 @@ bool isGraphicKind(ControlKind kind);  // labels and picture boxes: painted on t
 // order in which they are chained for the Tab key.
 std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> rows);
 
+// Which captions name a control for a screen reader, one row per control, in
+// a table beside the layout rows that place them:
+//   {"Edit1", "Label7"}                        Edit1 is named "有效圈数N:"
+//   {"Edit16", "RadioButton1", "Label22"}      captions joined: "矩形 X"
+//   {"Edit7", "Label13", nullptr, "Label24"}   "Rext=", described by its unit "R"
+//   {"Label27", "Label29"}                     a value label keeps its value as
+//                                              its name; the caption "理论值:"
+//                                              becomes its description
+// A caption is a label's or a button's text.
+struct CaptionRow {
+  const char* control;
+  const char* caption;
+  const char* moreCaption = nullptr;
+  const char* unit = nullptr;
+};
+
+// Gives each row's control, found under `root`, its accessible name (or, for
+// a value label, description) and its unit as description. A name that
+// finds no control is a programming error: std::logic_error.
+void nameByCaptions(const QWidget* root, std::span<const CaptionRow> rows);
+
 // Chains focus in the given order (QWidget::setTabOrder pairwise).
 void chainTabOrder(const std::vector<QWidget*>& order);
 
