@@ -21,24 +21,14 @@ class AccessibilityTest : public QObject {
   }
 
   void fieldsAreNamedByTheirCaptions_data() { addFieldRows(); }
-  void fieldsAreNamedByTheirCaptions() { checkFieldName(*form_); }
+  void fieldsAreNamedByTheirCaptions() { verifyFieldName(*form_); }
 
-  void everyLabelIsReadAsItsText() {
-    const QString fault = checkEveryLabel(*form_);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-  }
-
-  void everyPictureIsDescribed() {
-    const QString fault = checkEveryPicture(*form_);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-  }
+  void everyLabelAndPictureIsRead() { verifyEveryLabelAndPicture(*form_); }
 
   // Q stands over its formula, which describes it.
   void valueLabelIsReadWithItsNewValue() {
-    auto* q = antenna::ui::control<antenna::ui::FormLabel>(form_.get(), "Label27");
-    QCOMPARE(accessible(q)->text(QAccessible::Description), QStringLiteral("Wr * Lant /Rant"));
-    form_->pages()->setText("Label27", "35.28");
-    QCOMPARE(accessible(q)->text(QAccessible::Name), QStringLiteral("35.28"));
+    verifyValueLabel(*form_, *form_->pages(), "Label27", QStringLiteral("Wr * Lant /Rant"),
+                     QStringLiteral("35.28"));
   }
 
  private:

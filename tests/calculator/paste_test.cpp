@@ -5,7 +5,6 @@
 
 #include "calculator_test_support.h"
 #include "tests/support/paste_driver.h"
-#include "ui/memo.h"
 
 using namespace calculator_test;
 using namespace paste_test;
@@ -20,16 +19,7 @@ class PasteTest : public QObject {
   }
 
   void everyFieldTakesWhatIsPasted_data() { addPasteRows(); }
-  void everyFieldTakesWhatIsPasted() {
-    QFETCH(Clipboard, kind);
-    QFETCH(PasteWay, way);
-    const QList<QWidget*> targets = pasteTargets(*form_);
-    QVERIFY(targets.contains(antenna::ui::control<antenna::ui::Memo>(form_.get(), "Memo1")));
-    for (QWidget* field : targets) {
-      const QString fault = pasteInto(*form_, field, kind, way);
-      QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
-  }
+  void everyFieldTakesWhatIsPasted() { pasteIntoEveryField(*form_, {"Memo1"}); }
 
   // After all that pasting the calculator still calculates.
   void theWindowStillCalculates() {

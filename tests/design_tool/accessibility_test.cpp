@@ -22,17 +22,9 @@ class AccessibilityTest : public QObject {
   }
 
   void fieldsAreNamedByTheirCaptions_data() { addFieldRows(); }
-  void fieldsAreNamedByTheirCaptions() { checkFieldName(*form_); }
+  void fieldsAreNamedByTheirCaptions() { verifyFieldName(*form_); }
 
-  void everyLabelIsReadAsItsText() {
-    const QString fault = checkEveryLabel(*form_);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-  }
-
-  void everyPictureIsDescribed() {
-    const QString fault = checkEveryPicture(*form_);
-    QVERIFY2(fault.isEmpty(), qPrintable(fault));
-  }
+  void everyLabelAndPictureIsRead() { verifyEveryLabelAndPicture(*form_); }
 
   // A link label read as a link opens the page when pressed.
   void linkLabelCanBePressed() {
@@ -56,10 +48,7 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, label);
     QFETCH(QString, caption);
     QFETCH(QString, value);
-    auto* shown = antenna::ui::control<antenna::ui::FormLabel>(form_.get(), label.toUtf8().constData());
-    QCOMPARE(accessible(shown)->text(QAccessible::Description), caption);
-    form_->pages()->setText(label.toStdString(), value.toStdString());
-    QCOMPARE(accessible(shown)->text(QAccessible::Name), value);
+    verifyValueLabel(*form_, *form_->pages(), label.toUtf8().constData(), caption, value);
   }
 
  private:

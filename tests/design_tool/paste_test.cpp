@@ -6,7 +6,6 @@
 
 #include "design_tool_test_support.h"
 #include "tests/support/paste_driver.h"
-#include "ui/memo.h"
 
 using namespace design_test;
 using namespace paste_test;
@@ -21,18 +20,7 @@ class PasteTest : public QObject {
   }
 
   void everyFieldTakesWhatIsPasted_data() { addPasteRows(); }
-  void everyFieldTakesWhatIsPasted() {
-    QFETCH(Clipboard, kind);
-    QFETCH(PasteWay, way);
-    const QList<QWidget*> targets = pasteTargets(*form_);
-    for (const char* memo : {"Memo1", "Memo2"}) {
-      QVERIFY(targets.contains(antenna::ui::control<antenna::ui::Memo>(form_.get(), memo)));
-    }
-    for (QWidget* field : targets) {
-      const QString fault = pasteInto(*form_, field, kind, way);
-      QVERIFY2(fault.isEmpty(), qPrintable(fault));
-    }
-  }
+  void everyFieldTakesWhatIsPasted() { pasteIntoEveryField(*form_, {"Memo1", "Memo2"}); }
 
   // After all that pasting the calculator still calculates.
   void theWindowStillCalculates() {

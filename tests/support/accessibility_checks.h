@@ -9,6 +9,7 @@
 #include <QTest>
 #include <vector>
 
+#include "pages/calculator_page_set.h"
 #include "ui/form_label.h"
 #include "ui/layout_table.h"
 #include "ui/picture_box.h"
@@ -59,7 +60,7 @@ inline void addFieldRows() {
 }
 
 // Every field is an editable text named by its caption, with its text as value.
-inline void checkFieldName(QWidget& form) {
+inline void verifyFieldName(QWidget& form) {
   QFETCH(QString, field);
   QFETCH(QString, name);
   QFETCH(QString, description);
@@ -73,7 +74,8 @@ inline void checkFieldName(QWidget& form) {
 
 // Every label says its own caption (or value) as static text, or as a link
 // when it is clicked; never a nameless filler, never its group box's caption.
-inline QString checkEveryLabel(QWidget& form) {
+// "" or the first label read wrongly.
+inline QString misreadLabel(QWidget& form) {
   for (auto* label : form.findChildren<antenna::ui::FormLabel*>()) {
     QAccessibleInterface* iface = accessible(label);
     const QAccessible::Role expected =
@@ -89,8 +91,9 @@ inline QString checkEveryLabel(QWidget& form) {
   return QString();
 }
 
-// Every picture box is a graphic with a description of its own.
-inline QString checkEveryPicture(QWidget& form) {
+// Every picture box is a graphic with a description of its own. "" or the
+// first picture described wrongly.
+inline QString misreadPicture(QWidget& form) {
   QStringList seen;
   for (auto* box : form.findChildren<antenna::PictureBox*>()) {
     QAccessibleInterface* iface = accessible(box);
@@ -104,6 +107,23 @@ inline QString checkEveryPicture(QWidget& form) {
     seen << name;
   }
   return QString();
+}
+
+inline void verifyEveryLabelAndPicture(QWidget& form) {
+  const QString label = misreadLabel(form);
+  QVERIFY2(label.isEmpty(), qPrintable(label));
+  const QString picture = misreadPicture(form);
+  QVERIFY2(picture.isEmpty(), qPrintable(picture));
+}
+
+// A value label is read with its value, whatever was written last, and
+// described by its caption.
+inline void verifyValueLabel(QWidget& form, antenna::CalculatorPageSet& pages, const char* label,
+                             const QString& caption, const QString& value) {
+  auto* shown = antenna::ui::control<antenna::ui::FormLabel>(&form, label);
+  QCOMPARE(accessible(shown)->text(QAccessible::Description), caption);
+  pages.setText(label, value.toStdString());
+  QCOMPARE(accessible(shown)->text(QAccessible::Name), value);
 }
 
 }  // namespace accessibility_test

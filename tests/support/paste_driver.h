@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
+#include <initializer_list>
 #include <memory>
 
 #include "tests/support/window_driver.h"
@@ -176,7 +177,19 @@ inline QList<QWidget*> pasteTargets(QWidget& form) {
   return targets;
 }
 
-}  // namespace paste_test
+// The test of one row of addPasteRows: pastes into every field and memo of
+// the form, `memos` among them.
+inline void pasteIntoEveryField(QWidget& form, std::initializer_list<const char*> memos) {
+  QFETCH(Clipboard, kind);
+  QFETCH(PasteWay, way);
+  const QList<QWidget*> targets = pasteTargets(form);
+  for (const char* memo : memos) {
+    QVERIFY(targets.contains(antenna::ui::control<antenna::ui::Memo>(&form, memo)));
+  }
+  for (QWidget* field : targets) {
+    const QString fault = pasteInto(form, field, kind, way);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+  }
+}
 
-Q_DECLARE_METATYPE(paste_test::Clipboard)
-Q_DECLARE_METATYPE(paste_test::PasteWay)
+}  // namespace paste_test
