@@ -11,4 +11,7 @@
 
 namespace antenna {
 std::string errorReportText(std::string_view message);
-}
+
+// The message the report shows for a failure that carries none of its own.
+inline constexpr const char* kUnknownFailureMessage = "Unknown failure";
+}  // namespace antenna

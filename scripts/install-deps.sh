@@ -25,7 +25,7 @@ for extra in "$@"; do
     pictures) packages+=(fonts-noto-cjk) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
+    fonts) packages+=(fonts-noto-cjk fonts-paratype fonttools python3-munkres python3-defcon) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac

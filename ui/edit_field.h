@@ -9,12 +9,14 @@
 // the selected text and put nothing in its place.
 #include <QLineEdit>
 
+#include "ui/layout_rows.h"
+
 namespace antenna::ui {
 
 class EditField : public QLineEdit {
   Q_OBJECT
  public:
-  static constexpr int kHeight = 21;
+  static constexpr int kHeight = kEditFieldHeight;
   explicit EditField(QWidget* parent = nullptr);
 
  protected:

@@ -9,6 +9,8 @@
 //     -> "Floating point overflow." in the error report, the loop runs on
 #include <QApplication>
 
+#include "core/error_report_text.h"
+
 namespace antenna::ui {
 
 class GuardedApplication : public QApplication {
@@ -19,8 +21,7 @@ class GuardedApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-// The text the report shows for a failure that carries no message of its own.
-inline constexpr const char* kUnknownFailureMessage = "Unknown failure";
+using antenna::kUnknownFailureMessage;
 
 // Shows the default error report for the failure being handled. Call it only
 // from inside a catch block.

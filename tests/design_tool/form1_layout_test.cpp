@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "design_tool_test_support.h"
+#include "tests/support/caption_room.h"
 #include "ui/memo.h"
 #include "ui/picture_box.h"
 
@@ -274,6 +275,15 @@ class Form1LayoutTest : public QObject {
     QVERIFY(lines.contains(QStringLiteral("项目主页：") + configuredMakerAddress()));
     // The text is the maker's own: no mail box or telephone is given.
     QVERIFY(!memo->toPlainText().contains(QLatin1Char('@')));
+  }
+
+  // The fallback window font and the toolkit's wide radio indicator ran
+  // "(Cs1||Cs2)(pF)=" under Edit13, "(Cp1||Cp2)(pF)=" under Edit14 and half
+  // of "矩形" under Edit15.
+  void everyCaptionWhole() {
+    const QStringList faults = captionRoomFaultsAlongTheRoad(
+        *form_, {"Button1", "Button2", "BitBtn1", "Button5", "Button6", "Button3"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
  private:
