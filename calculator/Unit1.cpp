@@ -23,6 +23,10 @@ TForm1::TForm1(QWidget* parent)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);
   scroll_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Only a frame for the content: no stop of its own for the Tab key, which
+  // would be an invisible one between the last control and the tabs. It
+  // still brings a control reached by Tab into view.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   content_->setObjectName(QStringLiteral("client"));
   content_->setFixedSize(kContentWidth, kContentHeight);
   scroll_->setWidget(content_);

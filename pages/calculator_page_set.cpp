@@ -39,6 +39,7 @@ void CalculatorPageSet::buildPages() {
     QWidget* page = notebook_->pageWidget(notebook_->addPage(QString::fromUtf8(captions[i])));
     const std::vector<ui::ControlRow> rows = calculatorPageRows(program_, i);
     const std::vector<QWidget*> pageOrder = ui::buildLayout(page, rows);
+    ui::nameByCaptions(page, calculatorPageCaptionRows(program_, i));
     order.insert(order.end(), pageOrder.begin(), pageOrder.end());
   }
   ui::chainTabOrder(order);

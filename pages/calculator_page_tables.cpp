@@ -63,6 +63,21 @@ constexpr ControlRow kCoilPage[] = {
     {"Edit17", K::Edit, 80, 48, 57, 21, "Edit17", 4, "GroupBox1"},
 };
 
+// The caption a user reads beside each field. The rectangle's sides have
+// none of their own: the radio button's "矩形" and the "X" between them.
+constexpr ui::CaptionRow kCoilPageCaptions[] = {
+    // field     caption         more
+    {"Edit1", "Label7"},
+    {"Edit2", "Label8"},
+    {"Edit3", "Label9"},
+    {"Edit4", "Label12"},
+    {"Edit5", "Label10"},
+    {"Edit6", "Label11"},
+    {"Edit15", "RadioButton1"},
+    {"Edit16", "RadioButton1", "Label22"},
+    {"Edit17", "Label23"},
+};
+
 constexpr ControlRow kMatchingPage[] = {
     // name      kind                  left  top  width height text       tab
     {"Image4", K::PictureStretched, 312, 16, 201, 145},
@@ -77,6 +92,14 @@ constexpr ControlRow kMatchingPage[] = {
     {"Edit7", K::Edit, 400, 176, 81, 21, "Edit7", 1},
     {"Edit8", K::Edit, 400, 200, 81, 21, "Edit8", 2},
     {"Edit9", K::Edit, 400, 224, 81, 21, "Edit9", 3},
+};
+
+// Each field between its caption and its unit.
+constexpr ui::CaptionRow kMatchingPageCaptions[] = {
+    // field    caption    more     unit
+    {"Edit7", "Label13", nullptr, "Label24"},
+    {"Edit8", "Label14", nullptr, "Label25"},
+    {"Edit9", "Label15", nullptr, "Label26"},
 };
 
 // The summary page: rows marked for one program only are the layout
@@ -123,6 +146,27 @@ constexpr SummaryRow kSummaryPage[] = {
     {In::Design, {"Button6", K::Button, 504, 184, 89, 25, "谐振频率计算", 8}},
 };
 
+struct SummaryCaption {
+  In in;
+  ui::CaptionRow row;
+};
+
+// The value labels keep their value as their name and take their caption as
+// description; the compact calculator's Q stands over its formula instead of
+// beside "理论值:".
+constexpr SummaryCaption kSummaryPageCaptions[] = {
+    //  in          named       caption
+    {In::Both, {"Edit10", "Label17"}},
+    {In::Both, {"Edit11", "Label16"}},
+    {In::Both, {"Edit12", "Label18"}},
+    {In::Both, {"Edit13", "Label20"}},
+    {In::Both, {"Edit14", "Label19"}},
+    {In::Design, {"Label34", "Label31"}},
+    {In::Design, {"Label33", "Label32"}},
+    {In::Design, {"Label27", "Label29"}},
+    {In::Compact, {"Label27", "Label28"}},
+};
+
 bool belongsTo(In in, Program program) {
   return in == In::Both || (in == In::Design) == (program == Program::DesignTool);
 }
@@ -159,6 +203,26 @@ std::vector<ui::ControlRow> calculatorPageRows(Program program, int index) {
       std::vector<ControlRow> rows;
       for (const SummaryRow& r : kSummaryPage) {
         if (belongsTo(r.in, program)) rows.push_back(r.row);
+      }
+      return rows;
+    }
+    default:
+      throw std::out_of_range("calculator page index");
+  }
+}
+
+std::vector<ui::CaptionRow> calculatorPageCaptionRows(Program program, int index) {
+  switch (index) {
+    case 0:
+      return {};
+    case 1:
+      return {std::begin(kCoilPageCaptions), std::end(kCoilPageCaptions)};
+    case 2:
+      return {std::begin(kMatchingPageCaptions), std::end(kMatchingPageCaptions)};
+    case 3: {
+      std::vector<ui::CaptionRow> rows;
+      for (const SummaryCaption& c : kSummaryPageCaptions) {
+        if (belongsTo(c.in, program)) rows.push_back(c.row);
       }
       return rows;
     }

@@ -36,4 +36,9 @@ struct ButtonHandler {
 };
 std::span<const ButtonHandler> calculatorButtonHandlers(Program program);
 
+// Which captions name the fields and value labels of page `index` for a
+// screen reader (see ui::CaptionRow).
+//   calculatorPageCaptionRows(Program::DesignTool, 1)[0] -> {"Edit1", "Label7"}
+std::vector<ui::CaptionRow> calculatorPageCaptionRows(Program program, int index);
+
 }  // namespace antenna

@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue of the 25 reference pictures: id, stored format and pixel size.
+// The catalogue of the 25 reference pictures: id, stored format, pixel size
+// and what the picture shows, in the words a screen reader says for it.
 // Toolkit-free, so the generator, the decoder and the tests share one table.
 #include <span>
 #include <string_view>
@@ -14,6 +15,7 @@ struct PictureEntry {
   int width;
   int height;
   bool inCompactCalculator;  // Image1 to Image8 are carried by both programs
+  std::string_view description;  // UTF-8, short: "天线等效电路" for Image3
 };
 
 std::span<const PictureEntry> pictureCatalogue();

@@ -1,9 +1,21 @@
 #include "ui/edit_field.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+
 namespace antenna::ui {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   setFixedHeight(kHeight);
+}
+
+void EditField::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Paste) && QGuiApplication::clipboard()->text().isEmpty()) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 }  // namespace antenna::ui

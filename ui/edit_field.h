@@ -3,6 +3,10 @@
 // are ordinary fields the user may type over.
 //   EditField e(page);  e.setGeometry(520, 24, 73, 40);
 //   e.height() -> 21
+//
+// Ctrl+V or Shift+Insert with no text on the clipboard (nothing copied yet,
+// or only a picture) changes nothing; the toolkit's own paste would delete
+// the selected text and put nothing in its place.
 #include <QLineEdit>
 
 #include "ui/layout_rows.h"
@@ -14,6 +18,9 @@ class EditField : public QLineEdit {
  public:
   static constexpr int kHeight = kEditFieldHeight;
   explicit EditField(QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace antenna::ui

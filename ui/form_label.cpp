@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_controls.h"
+
 namespace antenna::ui {
 
 FormLabel::FormLabel(QWidget* parent) : QWidget(parent) {
+  installAccessibleControls();
   // Painted on the parent: whatever is beneath shows around the glyphs.
   setAutoFillBackground(false);
   fitToCaption();
@@ -21,6 +24,7 @@ void FormLabel::setText(const QString& text) {
   text_ = text;
   fitToCaption();
   update();
+  announceNameChange(this);
 }
 
 void FormLabel::setAutoSize(bool on) {

@@ -107,4 +107,20 @@ struct ControlRow {
   const LabelLook* look = nullptr;   // labels only
 };
 
+// Which captions name a control for a screen reader, one row per control, in
+// a table beside the layout rows that place them:
+//   {"Edit1", "Label7"}                        Edit1 is named "有效圈数N:"
+//   {"Edit16", "RadioButton1", "Label22"}      captions joined: "矩形 X"
+//   {"Edit7", "Label13", nullptr, "Label24"}   "Rext=", described by its unit "R"
+//   {"Label27", "Label29"}                     a value label keeps its value as
+//                                              its name; the caption "理论值:"
+//                                              becomes its description
+// A caption is a label's or a button's text.
+struct CaptionRow {
+  const char* control;
+  const char* caption;
+  const char* moreCaption = nullptr;
+  const char* unit = nullptr;
+};
+
 }  // namespace antenna::ui

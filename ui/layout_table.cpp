@@ -1,5 +1,6 @@
 #include "ui/layout_table.h"
 
+#include <QAbstractButton>
 #include <QColor>
 #include <algorithm>
 #include <map>
@@ -136,6 +137,31 @@ std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> r
   for (std::size_t i : tabOrder(rows)) order.push_back(placed[i].widget);
   chainTabOrder(order);
   return order;
+}
+
+namespace {
+
+QString captionOf(const QWidget* root, const char* name) {
+  const QWidget* widget = control<QWidget>(root, name);
+  if (auto* label = qobject_cast<const FormLabel*>(widget)) return label->text();
+  if (auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  throw std::logic_error(std::string("control ") + name + " has no caption");
+}
+
+}  // namespace
+
+void nameByCaptions(const QWidget* root, std::span<const CaptionRow> rows) {
+  for (const CaptionRow& row : rows) {
+    QWidget* named = control<QWidget>(root, row.control);
+    QString caption = captionOf(root, row.caption);
+    if (row.moreCaption) caption += QLatin1Char(' ') + captionOf(root, row.moreCaption);
+    if (qobject_cast<FormLabel*>(named)) {
+      named->setAccessibleDescription(caption);
+    } else {
+      named->setAccessibleName(caption);
+    }
+    if (row.unit) named->setAccessibleDescription(captionOf(root, row.unit));
+  }
 }
 
 void chainTabOrder(const std::vector<QWidget*>& order) {

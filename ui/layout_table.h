@@ -27,6 +27,11 @@ QFont qtFont(const FontLook& look);
 // order in which they are chained for the Tab key.
 std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> rows);
 
+// Gives each caption row's control, found under `root`, its accessible name
+// (or, for a value label, description) and its unit as description. A name that
+// finds no control is a programming error: std::logic_error.
+void nameByCaptions(const QWidget* root, std::span<const CaptionRow> rows);
+
 // Chains focus in the given order (QWidget::setTabOrder pairwise).
 void chainTabOrder(const std::vector<QWidget*>& order);
 

@@ -1,5 +1,6 @@
 #include "ui/memo.h"
 
+#include <QMimeData>
 #include <QScrollBar>
 
 namespace antenna::ui {
@@ -18,6 +19,16 @@ QStringList Memo::lines() const { return toPlainText().split(QLatin1Char('\n'));
 
 void Memo::setVerticalScrollBarShown(bool on) {
   setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+bool Memo::canInsertFromMimeData(const QMimeData* source) const {
+  return source && source->hasText();
+}
+
+void Memo::insertFromMimeData(const QMimeData* source) {
+  // Never handed on to the toolkit's insertion, which is what fails.
+  if (!canInsertFromMimeData(source)) return;
+  insertPlainText(source->text());
 }
 
 }  // namespace antenna::ui

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/picture_catalogue.h"
+#include "ui/accessible_controls.h"
 #include "ui/nearest_scaling.h"
 #include "ui/picture_decoder.h"
 
@@ -29,6 +30,7 @@ QImage scaleWithoutSmoothing(const QImage& source, QSize size) {
 PictureBox::PictureBox(QWidget* parent, const char* pictureId, QRect geometry, Mode mode,
                        bool visible)
     : QWidget(parent), mode_(mode) {
+  ui::installAccessibleControls();
   setObjectName(QString::fromUtf8(pictureId));
   const PictureEntry* entry = findPicture(pictureId);
   if (mode == Mode::AutoSize && entry) geometry.setSize(QSize(entry->width, entry->height));

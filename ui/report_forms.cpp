@@ -1,6 +1,7 @@
 #include "ui/report_forms.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -9,8 +10,15 @@
 #include <QWidget>
 
 #include "core/error_report_text.h"
+#include "ui/bundled_fonts.h"
 
 namespace antenna::ui {
+
+QFont desktopMessageFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+  font.setFamilies({font.family(), kBundledSansFamily});
+  return font;
+}
 
 namespace {
 
@@ -26,6 +34,8 @@ class CentredMessageBox : public QMessageBox {
     // Plain text: a failure message quoting a field text must show the
     // field's characters, never be read as markup.
     setTextFormat(Qt::PlainText);
+    // Not the small window font the application's windows inherit.
+    setFont(desktopMessageFont());
     setWindowModality(Qt::ApplicationModal);
     QPushButton* ok = addButton(QMessageBox::Ok);
     setDefaultButton(ok);

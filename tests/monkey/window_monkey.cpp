@@ -12,6 +12,7 @@
 
 #include "core/arithmetic_environment.h"
 #include "monkey_texts.h"
+#include "tests/support/paste_driver.h"
 #include "pages/calculator_page_set.h"
 #include "pages/logic/calculator_field_names.h"
 #include "ui/edit_field.h"
@@ -44,6 +45,7 @@ enum Action {
   kKeyOnFocus,
   kClickLink,
   kResizeWindow,
+  kPaste,
   kActionCount
 };
 
@@ -60,10 +62,12 @@ constexpr std::array<int, kActionCount> kActionWeights = {
     7,   // a key on the focused control
     2,   // click a link label
     1,   // resize the window
+    4,   // paste into an edit field or memo
 };
 
 const char* const kActionNames[kActionCount] = {
     "type", "edit keys", "memo", "button", "road", "radio", "tab", "focus key", "link", "resize",
+    "paste",
 };
 
 const QString kNotANumberTail = QStringLiteral("' is not a valid floating point value.");
@@ -212,6 +216,7 @@ QString WindowMonkey::run(int actions) {
       case kKeyOnFocus: fault = keyOnFocus(); break;
       case kClickLink: fault = clickLink(); break;
       case kResizeWindow: fault = resizeWindow(); break;
+      case kPaste: fault = paste(); break;
     }
     // Deferred work (layout, painting, queued signals) runs as it would
     // between two user actions.
@@ -327,6 +332,73 @@ QString WindowMonkey::typeIntoMemo() {
                                              replace ? QStringLiteral("over all of")
                                                      : QStringLiteral("into"),
                                              nameOf(memo)));
+  return QString();
+}
+
+QString WindowMonkey::paste() {
+  // What a desktop's clipboard may hold: nothing yet, no text at all, a text
+  // of any kind the monkey types, or now and then megabytes of it.
+  enum { kNoText, kTypedText, kHugeText };
+  const int content = between(0, 9) < 4 ? kNoText : between(0, 9) < 9 ? kTypedText : kHugeText;
+  const paste_test::Clipboard noText[] = {paste_test::Clipboard::Empty,
+                                          paste_test::Clipboard::PictureOnly,
+                                          paste_test::Clipboard::UnknownType};
+  std::unique_ptr<QMimeData> data;
+  QString described;
+  if (content == kNoText) {
+    const int which = between(0, 2);
+    data = paste_test::clipboardData(noText[which]);
+    static const char* const kNames[] = {"an empty clipboard", "a picture", "an unknown type"};
+    described = QLatin1String(kNames[which]);
+  } else if (content == kTypedText) {
+    const TextKind kind = randomTextKind(rng_);
+    data = std::make_unique<QMimeData>();
+    data->setText(randomText(rng_, kind));
+    described = QStringLiteral("%1 %2").arg(QLatin1String(textKindName(kind)), logText(data->text()));
+  } else {
+    data = paste_test::clipboardData(paste_test::Clipboard::HugeText);
+    described = QStringLiteral("huge %1").arg(logText(data->text()));
+  }
+  const QString pasted = data->text();
+
+  const bool intoMemo = !controls_.memos.empty() && between(0, 3) == 0;
+  QWidget* field = intoMemo ? static_cast<QWidget*>(pickFrom(controls_.memos))
+                            : static_cast<QWidget*>(pickFrom(controls_.edits));
+  if (!showPagesOf(field)) return QStringLiteral("cannot bring %1 into view").arg(nameOf(field));
+  touched_.insert(field->objectName());
+  QWidget* input = paste_test::inputWidget(field);
+  QTest::mouseClick(input, Qt::LeftButton, {},
+                    QPoint(between(1, input->width() - 2), between(1, input->height() - 2)));
+  const bool overAll = between(0, 1) == 0;
+  if (overAll) paste_test::selectAll(field);
+
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  static const char* const kWays[] = {"Ctrl+V", "Shift+Insert", "a middle click"};
+  const int way = between(0, 2);
+  if (way == 2 && clipboard->supportsSelection()) {
+    clipboard->setMimeData(data.release(), QClipboard::Selection);
+  } else {
+    clipboard->setMimeData(data.release(), QClipboard::Clipboard);
+  }
+  log(QStringLiteral("paste %1 by %2 %3 %4")
+          .arg(described, QLatin1String(kWays[way]),
+               overAll ? QStringLiteral("over all of") : QStringLiteral("into"), nameOf(field)));
+
+  // Pasted over a field's whole text, the field holds what was pasted, as
+  // much as its length limit takes, or, with no text to paste, what it held.
+  auto* edit = qobject_cast<antenna::ui::EditField*>(field);
+  if (edit && overAll && way != 2) {
+    replacedEdit_ = edit;
+    replacedWith_ = pasted.isEmpty() ? edit->text() : pasted.left(edit->maxLength());
+  }
+  switch (way) {
+    case 0: QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier); break;
+    case 1: QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier); break;
+    case 2:
+      QTest::mouseClick(input, Qt::MiddleButton, {},
+                        QPoint(between(1, input->width() - 2), between(1, input->height() - 2)));
+      break;
+  }
   return QString();
 }
 

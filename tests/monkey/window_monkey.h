@@ -8,9 +8,11 @@
 // notebooks' tab bars, keyboard focus moves and keys on the focused control,
 // and, for a sizeable window, resizing it. Now and then the monkey clicks the
 // next calculation button in page order, so that its texts reach the later
-// formulas too. A control on a page not showing is
-// first brought into view by clicking the tabs that lead to it, as a user
-// would. Every report a click brings up is closed by the ReportCloser.
+// formulas too. It pastes into edit fields and memos from every kind of
+// clipboard: empty, a picture or an unknown type only, a text of any kind it
+// types, and several megabytes of text, by Ctrl+V, Shift+Insert and a middle
+// click. A control on a page not showing is first brought into view by
+// clicking the tabs that lead to it, as a user would. Every report a click brings up is closed by the ReportCloser.
 //
 // After each action:
 //   - no report or other dialog is still open, and the closer saw no fault;
@@ -23,6 +25,8 @@
 //     pair shows, and a toggle showed its own picture;
 //   - a link label click asked for the web page once, nothing else did;
 //   - a text typed over a field's whole content is exactly the field's text;
+//     pasted over it, the field holds the pasted text (as much as the field's
+//     length limit takes), or its old text when there was no text to paste;
 //   - no arithmetic event is left pending.
 //
 //   WindowMonkey monkey(target, seed);
@@ -138,6 +142,7 @@ class WindowMonkey {
   QString keyOnFocus();
   QString clickLink();
   QString resizeWindow();
+  QString paste();
 
   // Checks run after every action.
   QString checkAfter();

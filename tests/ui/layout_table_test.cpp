@@ -54,6 +54,8 @@ class LayoutTableTest : public QObject {
   void buildReturnsTheTabOrder();
   void unknownContainerIsRejected();
   void missingControlIsRejected();
+  void captionsNameFieldsAndDescribeValueLabels();
+  void captionRowsNamingNoCaptionAreRejected();
 };
 
 void LayoutTableTest::controlsHaveTheirKindsNamesAndGeometry() {
@@ -142,6 +144,33 @@ void LayoutTableTest::missingControlIsRejected() {
   QVERIFY_THROWS_EXCEPTION(std::logic_error, control<EditField>(&page, "Edit99"));
   // Right name, wrong kind.
   QVERIFY_THROWS_EXCEPTION(std::logic_error, control<EditField>(&page, "Button1"));
+}
+
+void LayoutTableTest::captionsNameFieldsAndDescribeValueLabels() {
+  constexpr CaptionRow captions[] = {
+      {"Edit1", "Label6"},
+      {"Edit15", "RadioButton1", "Label22"},
+      {"Edit2", "Label6", nullptr, "Label22"},
+      {"Label7", "Button2"},  // a value label: described, its name stays its text
+  };
+  QWidget page;
+  buildLayout(&page, kPage);
+  nameByCaptions(&page, captions);
+  QCOMPARE(control<EditField>(&page, "Edit1")->accessibleName(), QString("caption"));
+  QCOMPARE(control<EditField>(&page, "Edit15")->accessibleName(), QString("矩形 X"));
+  QCOMPARE(control<EditField>(&page, "Edit2")->accessibleDescription(), QString("X"));
+  auto* value = control<FormLabel>(&page, "Label7");
+  QCOMPARE(value->accessibleName(), QString());
+  QCOMPARE(value->accessibleDescription(), QString("计算参数"));
+}
+
+void LayoutTableTest::captionRowsNamingNoCaptionAreRejected() {
+  QWidget page;
+  buildLayout(&page, kPage);
+  constexpr CaptionRow noSuchField[] = {{"Edit99", "Label6"}};
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, nameByCaptions(&page, noSuchField));
+  constexpr CaptionRow fieldAsCaption[] = {{"Edit1", "Edit2"}};
+  QVERIFY_THROWS_EXCEPTION(std::logic_error, nameByCaptions(&page, fieldAsCaption));
 }
 
 QTEST_MAIN(LayoutTableTest)

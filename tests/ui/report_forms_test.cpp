@@ -2,6 +2,8 @@
 // caption, icon, text, the one button, the ways to close them, and what
 // happens to the application's windows meanwhile.
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include "tests/ui/modal_probe.h"
+#include "ui/bundled_fonts.h"
 #include "ui/report_forms.h"
 
 namespace {
@@ -69,7 +72,40 @@ class ReportFormsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QApplication::setApplicationName(kTitle); }
+  void initTestCase() {
+    QApplication::setApplicationName(kTitle);
+    // As the programs start: every window inherits the 11 px window font.
+    antenna::ui::loadBundledFonts();
+    QApplication::setFont(antenna::ui::windowFont());
+  }
+
+  // Both reports are read in the desktop's message font, its general font on
+  // Linux, and not in the small window font the windows inherit.
+  void reportsUseTheDesktopMessageFont_data() {
+    QTest::addColumn<bool>("errorReport");
+    QTest::newRow("fixed prompt") << false;
+    QTest::newRow("default error report") << true;
+  }
+  void reportsUseTheDesktopMessageFont() {
+    QFETCH(bool, errorReport);
+    QFont shown;
+    ModalProbe probe([&](QMessageBox* box) {
+      if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        shown = label->font();
+      dismiss(box, Dismiss::Escape);
+    });
+    if (errorReport) {
+      antenna::ui::showDefaultErrorReport(QStringLiteral("Floating point overflow"));
+    } else {
+      antenna::ui::showFixedPrompt(QStringLiteral("先计算别的参数"));
+    }
+    QCOMPARE(probe.shownCount(), 1);
+    const QFont desktop = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    QCOMPARE(shown.family(), desktop.family());
+    QCOMPARE(QFontInfo(shown).pixelSize(), QFontInfo(desktop).pixelSize());
+    QVERIFY(shown.families().contains(antenna::ui::kBundledSansFamily));
+    QVERIFY2(shown != antenna::ui::windowFont(), "the report is in the window font");
+  }
 
   void fixedPromptLooksAsSpecified() {
     Seen seen;

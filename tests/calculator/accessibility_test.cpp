@@ -1,0 +1,39 @@
+// The compact calculator as a screen reader reads it: every field named by
+// its caption, every label by its text, every picture by a description, and
+// the value label Q read with its value as it changes. (The change event a
+// listening screen reader gets is checked through AT-SPI, by
+// scripts/check-accessibility.py: offscreen, no assistive technology listens.)
+#include <memory>
+
+#include "calculator_test_support.h"
+#include "tests/support/accessibility_checks.h"
+
+using namespace calculator_test;
+using namespace accessibility_test;
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void fieldsAreNamedByTheirCaptions_data() { addFieldRows(); }
+  void fieldsAreNamedByTheirCaptions() { verifyFieldName(*form_); }
+
+  void everyLabelAndPictureIsRead() { verifyEveryLabelAndPicture(*form_); }
+
+  // Q stands over its formula, which describes it.
+  void valueLabelIsReadWithItsNewValue() {
+    verifyValueLabel(*form_, *form_->pages(), "Label27", QStringLiteral("Wr * Lant /Rant"),
+                     QStringLiteral("35.28"));
+  }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+CALCULATOR_TEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,35 @@
+// Pasting into every edit field and the memo of the compact calculator, from
+// every kind of clipboard and by every way a user pastes: the program runs on
+// and each field holds what the user expects (see tests/support/paste_driver.h).
+#include <memory>
+
+#include "calculator_test_support.h"
+#include "tests/support/paste_driver.h"
+
+using namespace calculator_test;
+using namespace paste_test;
+
+class PasteTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    form_ = std::make_unique<TForm1>();
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void everyFieldTakesWhatIsPasted_data() { addPasteRows(); }
+  void everyFieldTakesWhatIsPasted() { pasteIntoEveryField(*form_, {"Memo1"}); }
+
+  // After all that pasting the calculator still calculates.
+  void theWindowStillCalculates() {
+    QVERIFY(click(*form_, "Button1").empty());
+    QCOMPARE(fieldText(*form_, "Edit2"), QStringLiteral("380"));
+  }
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+CALCULATOR_TEST_MAIN(PasteTest)
+#include "paste_test.moc"

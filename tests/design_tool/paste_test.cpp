@@ -1,0 +1,37 @@
+// Pasting into every edit field and both memos of the design tool (the
+// calculator's "参数说明" and the About page), from every kind of clipboard
+// and by every way a user pastes: the program runs on and each field holds
+// what the user expects (see tests/support/paste_driver.h).
+#include <memory>
+
+#include "design_tool_test_support.h"
+#include "tests/support/paste_driver.h"
+
+using namespace design_test;
+using namespace paste_test;
+
+class PasteTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void initTestCase() {
+    form_ = std::make_unique<TForm1>(&opener_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+  }
+
+  void everyFieldTakesWhatIsPasted_data() { addPasteRows(); }
+  void everyFieldTakesWhatIsPasted() { pasteIntoEveryField(*form_, {"Memo1", "Memo2"}); }
+
+  // After all that pasting the calculator still calculates.
+  void theWindowStillCalculates() {
+    QVERIFY(click(*form_, "Button1").empty());
+    QCOMPARE(fieldText(*form_, "Edit2"), QStringLiteral("230"));
+  }
+
+ private:
+  RecordingOpener opener_;
+  std::unique_ptr<TForm1> form_;
+};
+
+DESIGN_TOOL_TEST_MAIN(PasteTest)
+#include "paste_test.moc"
