@@ -37,7 +37,7 @@ namespace antenna::ui {
 enum class ControlKind {
   Label,             // FormLabel
   PictureStretched,  // PictureBox, picture scaled to fill the box
-  PictureAutoSize,   // PictureBox that takes its picture's size
+  PictureAutoSize,   // PictureBox that takes its picture's size from the catalogue (rows say 0 x 0)
   PictureNatural,    // PictureBox, picture at its own size, clipped
   Edit,              // EditField
   Button,            // PushButton
