@@ -1,5 +1,6 @@
 #pragma once
-// The catalogue of the 25 reference pictures: id, stored format and pixel size.
+// The catalogue of the 25 reference pictures: id, stored format, pixel size
+// and what each shows (the generator prints it beside the id).
 // Toolkit-free, so the generator, the decoder and the tests share one table.
 #include <span>
 #include <string_view>
@@ -14,6 +15,7 @@ struct PictureEntry {
   int width;
   int height;
   bool inCompactCalculator;  // Image1 to Image8 are carried by both programs
+  std::string_view what = "";  // what it shows; its drawer is pictures/imageN.cpp
 };
 
 std::span<const PictureEntry> pictureCatalogue();
