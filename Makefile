@@ -90,14 +90,23 @@ contact-sheet: configure
 # The core, the button logic, antenna_calc and their tests cross-built for
 # 64-bit Windows with MinGW-w64 and run under wine (in a throwaway wine prefix
 # inside the build directory, made on first use).
+# First a small native program, in a build tree of its own, writes the native
+# build's hash of every result group; the Windows core tests compare theirs
+# against it, on this machine in this run (ANTENNA_NATIVE_RESULT_HASHES).
 WINDOWS_BUILD ?= build-windows
+WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
+NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
 .PHONY: test-windows
 test-windows:
 	@scripts/install-deps.sh windows
+	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null
+	@cmake --build $(WINDOWS_NATIVE_BUILD) -j $(JOBS) --target x87_result_hashes
+	@$(WINDOWS_NATIVE_BUILD)/tests/core/full_width/x87_result_hashes $(NATIVE_RESULT_HASHES)
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
-	@cd $(WINDOWS_BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(WINDOWS_BUILD) && ANTENNA_NATIVE_RESULT_HASHES=$(NATIVE_RESULT_HASHES) \
+	  ctest --output-on-failure -j $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

@@ -2,35 +2,10 @@
 
 #include <QScrollArea>
 
+#include "calculator/form_layout.h"
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
-#include "ui/bundled_fonts.h"
 #include "ui/layout_table.h"
-
-namespace {
-
-using antenna::ui::ControlKind;
-using antenna::ui::ControlRow;
-using antenna::ui::LabelLook;
-
-// The title banner: Song-style bold, yellow on opaque black, over the header.
-const LabelLook kTitleBannerLook{
-    .font = &antenna::ui::titleBannerFont,
-    .colour = qRgb(255, 255, 0),
-    .background = qRgb(0, 0, 0),
-};
-
-// The window's own controls; the calculator notebook follows them.
-const ControlRow kFormRows[] = {
-    // name     kind                         left top  width height text
-    {"Image8", ControlKind::PictureStretched, 0, 0, 625, 65},
-    {"Label1", ControlKind::Label, 200, 16, 215, 16, antenna::kProgramTitle, antenna::ui::kNoTab,
-     nullptr, 0, &kTitleBannerLook},
-};
-
-constexpr QPoint kNotebookPosition{0, 72};
-
-}  // namespace
 
 CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -55,9 +30,10 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
   scroll_->viewport()->setAutoFillBackground(false);
   content_->setAutoFillBackground(false);
 
-  antenna::ui::buildLayout(content_, kFormRows);
+  antenna::ui::buildLayout(content_, antenna::calculator::kFormRows);
   pages_ = new antenna::CalculatorPageSet(antenna::Program::CompactCalculator, content_,
-                                          kNotebookPosition);
+                                          QPoint(antenna::calculator::kNotebookLeft,
+                                                 antenna::calculator::kNotebookTop));
 
   resize(kClientWidth, kClientHeight);
   move(kLeft, kTop);

@@ -14,6 +14,8 @@
 // application's default error report.
 #include <QWidget>
 
+#include "calculator/form_layout.h"
+
 class QScrollArea;
 
 namespace antenna {
@@ -24,17 +26,15 @@ class CalculatorWindow : public QWidget {
   Q_OBJECT
  public:
   // Screen position of the window's outer top-left corner.
-  static constexpr int kLeft = 260;
-  static constexpr int kTop = 118;
+  static constexpr int kLeft = antenna::calculator::kLeft;
+  static constexpr int kTop = antenna::calculator::kTop;
   // The outer size is 642 x 449. Qt sizes a window by its client area, so
   // this is that size less a classic sizeable frame: 4 px on each side and a
   // 19 px title bar (642 - 8 = 634, 449 - 27 = 422).
   static constexpr int kClientWidth = 634;
   static constexpr int kClientHeight = 422;
-  // How far the controls reach across and down the client area: the extent
-  // the scroll bars scroll over.
-  static constexpr int kContentWidth = 633;
-  static constexpr int kContentHeight = 417;
+  static constexpr int kContentWidth = antenna::calculator::kContentWidth;
+  static constexpr int kContentHeight = antenna::calculator::kContentHeight;
 
   explicit CalculatorWindow(QWidget* parent = nullptr);
 

@@ -9,7 +9,8 @@ Reads one JSON request per line on standard input and writes one JSON answer
 per line on standard output, in the same order, flushed after each answer.
 Blank lines are skipped; a last line without a newline is still answered.
 Each request starts afresh: start texts of its program, clean arithmetic, and
-its own decimal separator ("." when it names none).
+its own decimal separator ("." when it names none). A separator is one ASCII
+character that is not a digit, sign, "e", "E", space or control character.
 
 Calculator request: start a calculator, set field texts, press buttons.
   {"program": "design" | "compact",
@@ -46,6 +47,10 @@ Number request: how a field text reads and shows.
 A line that is not valid JSON, has a wrong type, or names an unknown key,
 program, shape, field or handler is answered {"error": "<what is wrong>"}
 and the next line is read.
+
+Exit status: 0 when every answer was written; 1 when an answer could not be
+written (full disk, closed output, reader gone), which ends the run at once
+with a message on standard error; 2 for an unknown argument.
 
 Example:
   echo '{"program":"design","press":["Button1Click","Button2Click"]}' | antenna_calc

@@ -5,6 +5,7 @@
 
 #include "cli/answer_line.h"
 #include "cli/help_text.h"
+#include "cli/standard_output.h"
 #include "core/arithmetic_environment.h"
 
 #ifdef _WIN32
@@ -24,8 +25,8 @@ bool isBlank(const std::string& line) {
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-      std::cout << antenna::cli::kHelpText;
-      return 0;
+      return antenna::cli::deliver(antenna::cli::kHelpText) ? 0
+                                                            : antenna::cli::kOutputLostStatus;
     }
     std::cerr << "antenna_calc: unknown argument '" << argv[i] << "' (try --help)\n";
     return 2;
@@ -43,8 +44,10 @@ int main(int argc, char** argv) {
   while (std::getline(std::cin, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (isBlank(line)) continue;
-    // Flushed per answer, so a driver can talk to us one line at a time.
-    std::cout << antenna::cli::answerLine(line) << std::endl;
+    // Flushed per answer, so a driver can talk to us one line at a time. An
+    // answer that cannot be delivered ends the run before the next line.
+    if (!antenna::cli::deliver(antenna::cli::answerLine(line) + "\n"))
+      return antenna::cli::kOutputLostStatus;
   }
   return 0;
 }

@@ -14,7 +14,11 @@ void requireOnlyKeys(const nlohmann::json& request, std::initializer_list<std::s
 // A string member, or RequestError "\"<key>\" must be a string".
 const std::string& stringMember(const nlohmann::json& request, std::string_view key);
 
-// "decimalSeparator" when present (exactly one character), else '.'.
+// "decimalSeparator" when present, else '.'. Only what a desktop could have
+// is taken: one ASCII character that is not a digit, sign, "e"/"E", space or
+// control character; anything else is a RequestError.
+//   ","  -> ','     "٫" -> error (not ASCII: texts are matched byte by byte)
+//   "0"  -> error   ".." or "" -> error
 char requestedSeparator(const nlohmann::json& request);
 
 }  // namespace antenna::cli

@@ -6,9 +6,10 @@
 # The prefix is made on first use, once, even when ctest starts several tests
 # at the same moment (the others wait on a lock). A prefix left half-made by an
 # interrupted start is thrown away and made again. Everything stays headless
-# and silent: no display, no debug channels, and the Mono and Gecko installers
-# that a new prefix would offer are switched off (they would wait for a click
-# that never comes on a CI machine).
+# and silent: no display (unless ANTENNA_WINE_KEEP_DISPLAY is set, as
+# wine-gui-run.sh sets it for programs that open windows), no debug channels,
+# and the Mono and Gecko installers that a new prefix would offer are switched
+# off (they would wait for a click that never comes on a CI machine).
 set -euo pipefail
 
 if [ $# -lt 3 ]; then
@@ -22,7 +23,7 @@ shift 2
 export WINEPREFIX=$prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
+if [ -z "${ANTENNA_WINE_KEEP_DISPLAY:-}" ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 
 ready=$prefix/.antenna-ready
 if [ ! -e "$ready" ]; then

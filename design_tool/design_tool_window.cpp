@@ -25,47 +25,29 @@ using antenna::ui::ControlKind;
 using antenna::ui::ControlRow;
 using antenna::ui::kNoTab;
 using antenna::ui::kVerticalScrollBar;
+using antenna::ui::Cursor;
+using antenna::ui::FontLook;
 using antenna::ui::LabelLook;
-
-// The header's link: the window font's role at 13 px, bold and underlined.
-QFont bannerLinkFont() {
-  QFont font = antenna::ui::windowFont();
-  font.setPixelSize(13);
-  font.setBold(true);
-  font.setUnderline(true);
-  return font;
-}
-
-// The pages' links: the window font, underlined.
-QFont pageLinkFont() {
-  QFont font = antenna::ui::windowFont();
-  font.setUnderline(true);
-  return font;
-}
-
-// The title banner: Song-style bold, yellow on opaque black, over the header.
-const LabelLook kTitleBannerLook{
-    .font = &antenna::ui::titleBannerFont,
-    .colour = qRgb(255, 255, 0),
-    .background = qRgb(0, 0, 0),
-};
+using antenna::ui::Typeface;
 
 // Aqua over the dark header picture; the label keeps its fixed size.
 const LabelLook kBannerLinkLook{
-    .font = &bannerLinkFont,
-    .colour = qRgb(0, 255, 255),
+    // The window font's role at 13 px, bold and underlined.
+    .font = FontLook{.pixelSize = 13, .bold = true, .underline = true},
+    .colour = 0x00FFFF,
     .background = std::nullopt,
-    .cursor = Qt::PointingHandCursor,
+    .cursor = Cursor::PointingHand,
     .clickable = true,
     .autoSize = false,
 };
 
 // Navy on the page background, sized to the caption.
 const LabelLook kPageLinkLook{
-    .font = &pageLinkFont,
-    .colour = qRgb(0, 0, 128),
+    // The window font, underlined.
+    .font = FontLook{.underline = true},
+    .colour = 0x000080,
     .background = std::nullopt,
-    .cursor = Qt::PointingHandCursor,
+    .cursor = Cursor::PointingHand,
     .clickable = true,
 };
 
@@ -95,7 +77,7 @@ DesignToolWindow::DesignToolWindow(antenna::design::WebPageOpener* opener, QWidg
       // name     kind                          left top  width height text
       {"Image8",  ControlKind::PictureStretched, 8,   8,   641,  65},
       {"Label1",  ControlKind::Label,            208, 24,  217,  16, antenna::kProgramTitle,
-       kNoTab, nullptr, 0, &kTitleBannerLook},
+       kNoTab, nullptr, 0, &antenna::kTitleBannerLook},
       {"Label21", ControlKind::Label,            192, 48,  257,  25, bannerLink.c_str(),
        kNoTab, nullptr, 0, &kBannerLinkLook},
   };

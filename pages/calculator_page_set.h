@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/calculator_page_tables.h"
 #include "pages/logic/calculator_buttons.h"
 #include "pages/logic/calculator_fields.h"
 #include "pages/logic/program.h"
@@ -39,8 +40,8 @@ class TabbedNotebook;
 class CalculatorPageSet : public QObject, public CalculatorFields, private ReportSink {
   Q_OBJECT
  public:
-  static constexpr int kWidth = 633;
-  static constexpr int kHeight = 345;
+  static constexpr int kWidth = kCalculatorNotebookWidth;
+  static constexpr int kHeight = kCalculatorNotebookHeight;
 
   // Creates TabbedNotebook1 on `parent` with its top-left corner at `position`
   // on the parent's client area; every field shows its placeholder.

@@ -11,11 +11,15 @@
 #include <vector>
 
 #include "pages/logic/program.h"
-#include "ui/layout_table.h"
+#include "ui/layout_rows.h"
 
 namespace antenna {
 
 inline constexpr int kCalculatorPageCount = 4;
+
+// TabbedNotebook1, the notebook that holds the four pages.
+inline constexpr int kCalculatorNotebookWidth = 633;
+inline constexpr int kCalculatorNotebookHeight = 345;
 
 // Captions of the four tabs, in page order.
 std::span<const char* const> calculatorPageCaptions();

@@ -5,12 +5,14 @@
 //   e.height() -> 21
 #include <QLineEdit>
 
+#include "ui/layout_rows.h"
+
 namespace antenna::ui {
 
 class EditField : public QLineEdit {
   Q_OBJECT
  public:
-  static constexpr int kHeight = 21;
+  static constexpr int kHeight = kEditFieldHeight;
   explicit EditField(QWidget* parent = nullptr);
 };
 

@@ -9,6 +9,8 @@
 //     -> "Floating point overflow." in the error report, the loop runs on
 #include <QApplication>
 
+#include "core/error_report_text.h"
+
 namespace antenna::ui {
 
 class GuardedApplication : public QApplication {

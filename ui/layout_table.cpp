@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "ui/bundled_fonts.h"
 #include "ui/edit_field.h"
 #include "ui/form_label.h"
 #include "ui/group_box.h"
@@ -15,16 +16,12 @@
 
 namespace antenna::ui {
 
-bool isGraphicKind(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::Label:
-    case ControlKind::PictureStretched:
-    case ControlKind::PictureAutoSize:
-    case ControlKind::PictureNatural:
-      return true;
-    default:
-      return false;
-  }
+QFont qtFont(const FontLook& look) {
+  QFont font = look.face == Typeface::TitleBanner ? titleBannerFont() : windowFont();
+  font.setPixelSize(look.pixelSize);
+  font.setBold(look.bold);
+  font.setUnderline(look.underline);
+  return font;
 }
 
 namespace {
@@ -33,10 +30,10 @@ QWidget* createLabel(QWidget* parent, const ControlRow& row) {
   auto* label = new FormLabel(parent);
   const LabelLook look = row.look ? *row.look : LabelLook{};
   label->setAutoSize(look.autoSize);
-  if (look.font) label->setFont(look.font());
+  if (look.font) label->setFont(qtFont(*look.font));
   if (look.colour) label->setTextColour(QColor::fromRgb(*look.colour));
   if (look.background) label->setBackgroundColour(QColor::fromRgb(*look.background));
-  if (look.cursor != Qt::ArrowCursor) label->setCursor(look.cursor);
+  if (look.cursor == Cursor::PointingHand) label->setCursor(Qt::PointingHandCursor);
   label->setClickable(look.clickable);
   label->move(row.left, row.top);
   if (!look.autoSize) label->resize(row.width, row.height);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "resources/picture_catalogue.h"
+#include "ui/nearest_scaling.h"
 #include "ui/picture_decoder.h"
 
 namespace antenna {
@@ -15,10 +16,10 @@ QImage scaleWithoutSmoothing(const QImage& source, QSize size) {
   const qint64 sw = src.width(), sh = src.height();
   const qint64 dw = size.width(), dh = size.height();
   std::vector<int> column(static_cast<std::size_t>(dw));
-  for (qint64 x = 0; x < dw; ++x) column[std::size_t(x)] = int((2 * x + 1) * sw / (2 * dw));
+  for (qint64 x = 0; x < dw; ++x) column[std::size_t(x)] = ui::nearestSourceIndex(x, sw, dw);
   QImage out(size, QImage::Format_RGB32);
   for (qint64 y = 0; y < dh; ++y) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(int((2 * y + 1) * sh / (2 * dh))));
+    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(ui::nearestSourceIndex(y, sh, dh)));
     QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(int(y)));
     for (qint64 x = 0; x < dw; ++x) row[x] = in[column[std::size_t(x)]];
   }

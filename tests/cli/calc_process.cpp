@@ -1,5 +1,6 @@
 #include "calc_process.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -11,17 +12,40 @@
 
 namespace antenna::testing {
 
-CalcProcess::CalcProcess(std::vector<std::string> args) {
+CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
   int toChild[2];
   int fromChild[2];
+  int errorsFromChild[2] = {-1, -1};
   if (pipe(toChild) != 0 || pipe(fromChild) != 0) throw std::runtime_error("pipe failed");
+  if (streams.captureErrors && pipe(errorsFromChild) != 0) throw std::runtime_error("pipe failed");
   // A test that stops reading early must not die of SIGPIPE on its next write.
+  // The child inherits the ignored SIGPIPE, so a reader that goes away shows
+  // as a failed write there too.
   signal(SIGPIPE, SIG_IGN);
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     dup2(toChild[0], 0);
-    dup2(fromChild[1], 1);
+    switch (streams.output) {
+      case Output::Pipe:
+        dup2(fromChild[1], 1);
+        break;
+      case Output::Closed:
+        close(1);
+        break;
+      case Output::FullDevice: {
+        int full = open("/dev/full", O_WRONLY);
+        if (full < 0) _exit(126);
+        dup2(full, 1);
+        close(full);
+        break;
+      }
+    }
+    if (streams.captureErrors) {
+      dup2(errorsFromChild[1], 2);
+      close(errorsFromChild[0]);
+      close(errorsFromChild[1]);
+    }
     close(toChild[0]);
     close(toChild[1]);
     close(fromChild[0]);
@@ -38,6 +62,11 @@ CalcProcess::CalcProcess(std::vector<std::string> args) {
   close(fromChild[1]);
   in_ = toChild[1];
   out_ = fromChild[0];
+  if (streams.captureErrors) {
+    close(errorsFromChild[1]);
+    err_ = errorsFromChild[0];
+  }
+  if (streams.output != Output::Pipe) closeOutput();
 }
 
 CalcProcess::~CalcProcess() {
@@ -47,6 +76,7 @@ CalcProcess::~CalcProcess() {
   }
   if (in_ >= 0) close(in_);
   if (out_ >= 0) close(out_);
+  if (err_ >= 0) close(err_);
 }
 
 void CalcProcess::write(const std::string& bytes) {
@@ -61,6 +91,12 @@ void CalcProcess::write(const std::string& bytes) {
 void CalcProcess::closeInput() {
   if (in_ >= 0) close(in_);
   in_ = -1;
+}
+
+void CalcProcess::closeOutput() {
+  if (out_ >= 0) close(out_);
+  out_ = -1;
+  ended_ = true;
 }
 
 std::optional<std::string> CalcProcess::readLine(int timeoutMs) {
@@ -96,10 +132,37 @@ std::vector<std::string> CalcProcess::readAllLines(int timeoutMs) {
 
 int CalcProcess::wait() {
   closeInput();
-  int status = 0;
-  waitpid(pid_, &status, 0);
-  pid_ = -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (pid_ > 0) {
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  return status_;
+}
+
+std::optional<int> CalcProcess::exitStatus(int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (pid_ > 0) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      pid_ = -1;
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    usleep(2000);
+  }
+  return status_;
+}
+
+std::string CalcProcess::errors() {
+  std::string text;
+  char chunk[4096];
+  ssize_t n;
+  while (err_ >= 0 && (n = read(err_, chunk, sizeof chunk)) > 0)
+    text.append(chunk, static_cast<std::size_t>(n));
+  return text;
 }
 
 }  // namespace antenna::testing

@@ -43,7 +43,9 @@ std::string quoted(const std::string& arg) {
 
 }  // namespace
 
-CalcProcess::CalcProcess(std::vector<std::string> args) {
+CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
+  if (streams.output == Output::FullDevice)
+    throw std::runtime_error("Windows has no device on which every write fails");
   SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE childIn, toChild, fromChild, childOut;
   if (!CreatePipe(&childIn, &toChild, &inheritable, kPipeBytes))
@@ -55,8 +57,15 @@ CalcProcess::CalcProcess(std::vector<std::string> args) {
   SetHandleInformation(toChild, HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(fromChild, HANDLE_FLAG_INHERIT, 0);
   HANDLE childErr = INVALID_HANDLE_VALUE;
-  DuplicateHandle(GetCurrentProcess(), GetStdHandle(STD_ERROR_HANDLE), GetCurrentProcess(),
-                  &childErr, 0, TRUE, DUPLICATE_SAME_ACCESS);
+  HANDLE errorsFromChild = INVALID_HANDLE_VALUE;
+  if (streams.captureErrors) {
+    if (!CreatePipe(&errorsFromChild, &childErr, &inheritable, kPipeBytes))
+      throw std::runtime_error("CreatePipe failed");
+    SetHandleInformation(errorsFromChild, HANDLE_FLAG_INHERIT, 0);
+  } else {
+    DuplicateHandle(GetCurrentProcess(), GetStdHandle(STD_ERROR_HANDLE), GetCurrentProcess(),
+                    &childErr, 0, TRUE, DUPLICATE_SAME_ACCESS);
+  }
 
   std::string commandLine = quoted(ANTENNA_CALC_PATH);
   for (const std::string& arg : args) commandLine += " " + quoted(arg);
@@ -64,7 +73,8 @@ CalcProcess::CalcProcess(std::vector<std::string> args) {
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = childIn;
-  startup.hStdOutput = childOut;
+  // A child started without a standard output handle has none at all.
+  startup.hStdOutput = streams.output == Output::Closed ? nullptr : childOut;
   startup.hStdError = childErr;
   PROCESS_INFORMATION process{};
   const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
@@ -75,12 +85,16 @@ CalcProcess::CalcProcess(std::vector<std::string> args) {
   if (!started) {
     CloseHandle(toChild);
     CloseHandle(fromChild);
+    if (errorsFromChild != INVALID_HANDLE_VALUE) CloseHandle(errorsFromChild);
     throw std::runtime_error("cannot start " + std::string(ANTENNA_CALC_PATH));
   }
   CloseHandle(process.hThread);
   pid_ = reinterpret_cast<pid_t>(process.hProcess);
   in_ = _open_osfhandle(reinterpret_cast<intptr_t>(toChild), _O_BINARY | _O_WRONLY);
   out_ = _open_osfhandle(reinterpret_cast<intptr_t>(fromChild), _O_BINARY | _O_RDONLY);
+  if (streams.captureErrors)
+    err_ = _open_osfhandle(reinterpret_cast<intptr_t>(errorsFromChild), _O_BINARY | _O_RDONLY);
+  if (streams.output != Output::Pipe) closeOutput();
 }
 
 CalcProcess::~CalcProcess() {
@@ -92,6 +106,7 @@ CalcProcess::~CalcProcess() {
   }
   if (in_ >= 0) _close(in_);
   if (out_ >= 0) _close(out_);
+  if (err_ >= 0) _close(err_);
 }
 
 void CalcProcess::write(const std::string& bytes) {
@@ -109,6 +124,12 @@ void CalcProcess::write(const std::string& bytes) {
 void CalcProcess::closeInput() {
   if (in_ >= 0) _close(in_);
   in_ = -1;
+}
+
+void CalcProcess::closeOutput() {
+  if (out_ >= 0) _close(out_);
+  out_ = -1;
+  ended_ = true;
 }
 
 // Lines end in "\r\n" here, as every console program's text output does on
@@ -155,13 +176,29 @@ std::vector<std::string> CalcProcess::readAllLines(int timeoutMs) {
 
 int CalcProcess::wait() {
   closeInput();
-  const auto process = reinterpret_cast<HANDLE>(pid_);
-  WaitForSingleObject(process, INFINITE);
-  DWORD code = 0;
-  const bool known = GetExitCodeProcess(process, &code);
-  CloseHandle(process);
-  pid_ = -1;
-  return known ? static_cast<int>(code) : -1;
+  return exitStatus(static_cast<int>(INFINITE)).value_or(-1);
+}
+
+std::optional<int> CalcProcess::exitStatus(int timeoutMs) {
+  if (pid_ > 0) {
+    const auto process = reinterpret_cast<HANDLE>(pid_);
+    if (WaitForSingleObject(process, static_cast<DWORD>(timeoutMs)) != WAIT_OBJECT_0)
+      return std::nullopt;
+    DWORD code = 0;
+    status_ = GetExitCodeProcess(process, &code) ? static_cast<int>(code) : -1;
+    CloseHandle(process);
+    pid_ = -1;
+  }
+  return status_;
+}
+
+std::string CalcProcess::errors() {
+  std::string text;
+  char chunk[4096];
+  DWORD n = 0;
+  while (err_ >= 0 && ReadFile(handleOf(err_), chunk, sizeof chunk, &n, nullptr) && n > 0)
+    text.append(chunk, n);
+  return text;
 }
 
 }  // namespace antenna::testing

@@ -1,20 +1,63 @@
 // The elementary functions beyond the four operations: ln, e^x and the power
 // function the core uses as its square root.
+//
+// fyl2x and f2xm1 are not correctly rounded, and Intel and AMD processors give
+// a different last bit for some operands, so no result here is compared with
+// a stored bit pattern. Accuracy is measured against GCC's quad-precision
+// libquadmath (113-bit significand, done in software: the same numbers on
+// every machine), and bit-for-bit comparisons are only ever made with another
+// computation on the same machine.
+#include <quadmath.h>
+
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstring>
 
 #include "core/ext_exp.h"
 #include "core/ext_ln.h"
 #include "core/ext_power.h"
 #include "core/round_to_float32.h"
 #include "tests/core/arithmetic_fixture.h"
+#include "tests/core/result_hashes/result_hash.h"
 
 namespace antenna {
 namespace {
 
 class ExtFunctionsTest : public testing::ArithmeticTest {};
+using testing::Draw;
 using testing::faultOf;
 using testing::sameBits;
+
+// The extended constants the x87 loads (fldln2, fldl2e), rounded to nearest.
+constexpr long double kLn2 = 0xB17217F7D1CF79ACp-64L;
+constexpr long double kLog2e = 0xB8AA3B295C17F0BCp-63L;
+
+// How far x lies from the exact value q, in units in the last place of the
+// extended values around q (subnormals all share the smallest unit).
+double ulpsFrom(long double x, __float128 q) {
+  int exponent = 0;
+  frexpq(q, &exponent);
+  const __float128 ulp = ldexpq(1, std::max(exponent - 64, -16445));
+  return static_cast<double>(fabsq((static_cast<__float128>(x) - q) / ulp));
+}
+
+// A positive normal extended value with all 64 bits of its significand drawn
+// and its exponent drawn within [lowest, highest] (biased, 1..32766).
+long double drawnPositive(Draw& d, int lowest, int highest) {
+  long double x;
+  const std::uint64_t significand = d.bits() | 0x8000000000000000ULL;
+  const auto exponent = static_cast<std::uint16_t>(lowest + d.below(highest - lowest + 1));
+  std::memcpy(&x, &significand, 8);
+  std::memcpy(reinterpret_cast<char*>(&x) + 8, &exponent, 2);
+  return x;
+}
+
+std::string show(long double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.21Lg (%La)", x, x);
+  return buffer;
+}
 
 // --- ln ----------------------------------------------------------------------
 
@@ -49,6 +92,43 @@ TEST_F(ExtFunctionsTest, LnMatchesTheLibraryBitForBit) {
   for (long double x : xs) {
     SCOPED_TRACE(static_cast<double>(x));
     EXPECT_TRUE(sameBits(extLn(x), logl(x)));
+  }
+}
+
+// ln x as specified is (ln 2) * log2 x with ln 2 rounded to extended, in one
+// operation: within one unit in the last place of that product, worked out in
+// quad precision. (The rounded ln 2 alone is up to 0.6 of a unit away from
+// the true ln x, so the true value is not the yardstick.)
+TEST_F(ExtFunctionsTest, LnIsWithinOneUlpOfTheQuadReference) {
+  auto reference = [](long double x) {
+    return static_cast<__float128>(kLn2) * log2q(static_cast<__float128>(x));
+  };
+  const struct {
+    const char* name;
+    long double x;
+  } cases[] = {
+      {"two", 2.0L},
+      {"just_below_two", 2.0L - 0x1p-63L},
+      {"one_ulp_above_one", 1.0L + 0x1p-63L},
+      {"one_ulp_below_one", 1.0L - 0x1p-64L},
+      {"near_e", 2.71828182845904523536L},
+      {"smallest_subnormal", 0x1p-16445L},
+      {"smallest_normal", LDBL_MIN},
+      {"largest", LDBL_MAX},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_LE(ulpsFrom(extLn(c.x), reference(c.x)), 1.0) << show(c.x);
+  }
+  // Every binade, then close to 1 where ln x is small and fyl2x works hardest.
+  Draw d(0x1E2);
+  for (int i = 0; i < 40000; ++i) {
+    const long double x = i % 2 ? drawnPositive(d, 1, 32766) : drawnPositive(d, 16373, 16383);
+    const double ulps = ulpsFrom(extLn(x), reference(x));
+    if (ulps > 1.0) {
+      ADD_FAILURE() << "ln of " << show(x) << " is " << ulps << " ulp from the reference";
+      break;
+    }
   }
 }
 
@@ -97,14 +177,36 @@ TEST_F(ExtFunctionsTest, ExpFollowsTheStepsOneByOne) {
   }
 }
 
-// Rounding t = x * log2(e) to 64 bits costs up to half an ulp of t, so the
-// relative error grows with |x|: about 1e-19 per unit of x.
-TEST_F(ExtFunctionsTest, ExpIsCloseToTheLibrary) {
+// e^x as specified is 2^t with t = x * log2(e) rounded to extended: within one
+// unit in the last place of 2^t worked out in quad precision, subnormal results
+// included.
+TEST_F(ExtFunctionsTest, ExpIsWithinOneUlpOfTwoToTheRoundedT) {
+  Draw d(0xE4);
+  for (int i = 0; i < 40000; ++i) {
+    // Over the whole range from the subnormal results to overflow, then the
+    // small arguments the formulas use most.
+    const long double x =
+        i % 2 ? (static_cast<long double>(d.below(2275001)) - 1140000) / 100 +
+                    static_cast<long double>(d.bits() >> 11) * 0x1p-60L
+              : (static_cast<long double>(d.bits() >> 11) * 0x1p-53L - 0.5L) * 40;
+    const long double t = x * kLog2e;
+    const double ulps = ulpsFrom(extExp(x), exp2q(static_cast<__float128>(t)));
+    if (ulps > 1.0) {
+      ADD_FAILURE() << "exp of " << show(x) << " is " << ulps << " ulp from 2^t";
+      break;
+    }
+  }
+}
+
+// Rounding t costs up to half a unit of t, so against the true e^x the error
+// grows with |x|: about 1e-19 per unit of x.
+TEST_F(ExtFunctionsTest, ExpIsCloseToTheTrueValue) {
   const long double xs[] = {1.0L, -1.0L, 0.5L, 7.25L, 100.0L, -100.0L, 11000.0L};
   for (long double x : xs) {
     SCOPED_TRACE(static_cast<double>(x));
     const long double bound = (4.0L + 2.0L * fabsl(x)) * LDBL_EPSILON;
-    EXPECT_LE(fabsl(extExp(x) / expl(x) - 1.0L), bound);
+    const __float128 exact = expq(static_cast<__float128>(x));
+    EXPECT_LE(static_cast<double>(fabsq((extExp(x) - exact) / exact)), static_cast<double>(bound));
   }
 }
 
@@ -144,6 +246,25 @@ TEST_F(ExtFunctionsTest, SquareRootIsExpOfHalfLnNotACorrectlyRoundedRoot) {
     SCOPED_TRACE(static_cast<double>(x));
     EXPECT_TRUE(sameBits(extPower(x, 0.5L), extExp(0.5L * logl(x))));
     EXPECT_LE(fabsl(extPower(x, 0.5L) / sqrtl(x) - 1.0L), 4 * LDBL_EPSILON);
+  }
+}
+
+// The square root is e^(ln(x) / 2), so it carries the error of ln x, which
+// grows with |ln x|, on top of the exponential's own: up to one unit of ln x
+// (halved), half a unit of t and one unit of the result, at most
+// 2 + 1.5 |ln x| units in all against the true root.
+TEST_F(ExtFunctionsTest, SquareRootIsAsCloseToTheTrueRootAsLnAllows) {
+  Draw d(0x5E);
+  for (int i = 0; i < 20000; ++i) {
+    const long double x = drawnPositive(d, 1, 32766);
+    const __float128 root = powq(static_cast<__float128>(x), static_cast<__float128>(0.5));
+    const double bound = 2 + 1.5 * std::fabs(static_cast<double>(logq(static_cast<__float128>(x))));
+    const double ulps = ulpsFrom(extPower(x, 0.5L), root);
+    if (ulps > bound) {
+      ADD_FAILURE() << "square root of " << show(x) << " is " << ulps << " ulp from the "
+                    << "reference, more than " << bound;
+      break;
+    }
   }
 }
 

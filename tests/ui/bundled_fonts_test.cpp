@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -35,8 +34,9 @@ bool isCjk(char32_t c) {
 }
 
 QString sourceRoot() {
-  // tests/ui/<this file> -> the project root.
-  return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../.."));
+  // Given by the build: __FILE__ may be relative when a compiler cache or a
+  // file prefix map rewrites paths.
+  return QStringLiteral(ANTENNA_SOURCE_DIR);
 }
 
 // Every CJK character in the window sources, with one file that uses it.
