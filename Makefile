@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
+.PHONY: deps configure build run test package test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -27,13 +27,20 @@ screenshots: build
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The Debian package of both programs, antenna_calc, the user guide, desktop
+# entries and icons, in $(BUILD)/packages/.
+package: build
+	@cd $(BUILD) && cpack -G DEB
+
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # any report fails its test. Leak reports that are the toolkit's, not ours, are
-# suppressed in sanitize/lsan.supp.
+# suppressed in sanitize/lsan.supp. The package test stays out: its .deb would
+# ship sanitizer builds, and its first-frame probe, preloaded ahead of the
+# sanitizer runtime, is refused by it.
 SANITIZE_BUILD ?= build-asan
 SANITIZE_FLAGS = -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
 test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	@cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_PACKAGE_TEST=OFF \
 	  -DCMAKE_CXX_FLAGS="$(SANITIZE_FLAGS)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)" \
 	  -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE_FLAGS)" >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
@@ -87,23 +94,45 @@ contact-sheet: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target picturegen
 	@$(BUILD)/tools/picturegen/picturegen --contact-sheet $(BUILD)/contact-sheet.png --from resources/pictures
 
-# The core, the button logic, antenna_calc and their tests cross-built for
-# 64-bit Windows with MinGW-w64 and run under wine (in a throwaway wine prefix
-# inside the build directory, made on first use).
-# First a small native program, in a build tree of its own, writes the native
-# build's hash of every result group; the Windows core tests compare theirs
-# against it, on this machine in this run (ANTENNA_NATIVE_RESULT_HASHES).
+# The Windows programs and their tests cross-built for 64-bit Windows with
+# MinGW-w64 and run under wine (in a throwaway wine prefix inside the build
+# directory, made on first use; window tests on their own Xvfb).
+# test-windows first has a small native program, in a build tree of its own,
+# write the native build's hash of every result group; the Windows core tests
+# compare theirs against it, on this machine in this run
+# (ANTENNA_NATIVE_RESULT_HASHES).
 WINDOWS_BUILD ?= build-windows
 WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
 NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
-.PHONY: test-windows
-test-windows:
+.PHONY: windows-configure windows run-windows screenshots-windows test-windows
+windows-configure:
 	@scripts/install-deps.sh windows
+	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DANTENNA_WITH_QT=OFF >/dev/null
+
+# antenna_calculator.exe and antenna_calc.exe, static: copy either alone to a
+# Windows machine.
+windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator antenna_calc
+	@echo $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+	@echo $(WINDOWS_BUILD)/cli/antenna_calc.exe
+
+# The Windows calculator under wine on the current display.
+run-windows: windows
+	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+
+# A picture of every page of the Windows calculator, drawn under wine on a
+# private Xvfb, into build-windows/screenshots/ (beside `make screenshots`).
+screenshots-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots
+	@cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
+	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui \
+	  calculator/antenna_calculator_screenshots.exe screenshots
+
+test-windows: windows-configure
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_NATIVE_BUILD) -j $(JOBS) --target x87_result_hashes
 	@$(WINDOWS_NATIVE_BUILD)/tests/core/full_width/x87_result_hashes $(NATIVE_RESULT_HASHES)
-	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
-	  -DANTENNA_WITH_QT=OFF >/dev/null
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS)
 	@cd $(WINDOWS_BUILD) && ANTENNA_NATIVE_RESULT_HASHES=$(NATIVE_RESULT_HASHES) \
 	  ctest --output-on-failure -j $(JOBS)

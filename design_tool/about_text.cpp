@@ -6,7 +6,8 @@ namespace antenna::design {
 
 namespace {
 
-// "%1" stands for the maker's web address.
+// "%1" stands for the line naming what the links open, "%2" for a short
+// name of it.
 constexpr std::array<const char*, kAboutLineCount> kLines = {
     "关于13.56MHz天线设计工具",
     "",
@@ -30,12 +31,12 @@ constexpr std::array<const char*, kAboutLineCount> kLines = {
     "欢迎报告问题、提出建议，也欢迎提交改进的代码、说明和参考资料。",
     "",
     "联系方式：",
-    "项目主页：%1",
+    "%1",
     "问题反馈：请在项目主页的问题跟踪（Issues）页面提交，写明程序版本、输入的数值和看到的结果。",
     "改进建议和代码：请通过项目主页上的代码仓库提交。",
     "项目不通过其他渠道提供支持，公开的问题和回答也方便其他使用者参考。",
     "",
-    "点击本页右下方或窗口顶部的链接，可以在浏览器中打开项目主页。",
+    "点击本页右下方或窗口顶部的链接，可以在浏览器中打开%2。",
     "",
     "感谢您使用13.56MHz天线设计工具！",
     "—— 天线设计工具开源项目",
@@ -43,14 +44,19 @@ constexpr std::array<const char*, kAboutLineCount> kLines = {
 
 }  // namespace
 
-QStringList aboutLines(const QString& makerPageAddress) {
+QStringList aboutLines(const LinkTarget& links) {
+  const QString name = links.isGuide ? QStringLiteral("使用说明") : QStringLiteral("项目主页");
   QStringList lines;
   lines.reserve(kAboutLineCount);
   for (const char* line : kLines) {
     QString text = QString::fromUtf8(line);
-    // Substituted by hand: QString::arg would also take an address holding
-    // "%2" or the like as a place to fill.
-    text.replace(QStringLiteral("%1"), makerPageAddress);
+    // Filled by hand: QString::arg would also take an address holding "%2"
+    // or the like as a place to fill.
+    if (text == QStringLiteral("%1")) {
+      text = links.aboutLine;
+    } else {
+      text.replace(QStringLiteral("%2"), name);
+    }
     lines.push_back(text);
   }
   return lines;

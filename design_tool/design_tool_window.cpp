@@ -71,7 +71,7 @@ DesignToolWindow::DesignToolWindow(antenna::design::WebPageOpener* opener, QWidg
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(antenna::kProgramTitle));
 
-  const std::string bannerLink = antenna::design::makerBannerLinkCaption().toStdString();
+  const std::string bannerLink = antenna::design::linkTarget().bannerCaption.toStdString();
   // The window's own controls, painted beneath the outer notebook.
   const ControlRow formRows[] = {
       // name     kind                          left top  width height text
@@ -95,10 +95,9 @@ DesignToolWindow::DesignToolWindow(antenna::design::WebPageOpener* opener, QWidg
 DesignToolWindow::~DesignToolWindow() = default;
 
 void DesignToolWindow::buildOuterPages() {
-  const std::string pageLink = antenna::design::makerPageLinkCaption().toStdString();
-  const std::string about =
-      antenna::design::aboutLines(antenna::design::makerPageAddress()).join(QLatin1Char('\n'))
-          .toStdString();
+  const antenna::design::LinkTarget links = antenna::design::linkTarget();
+  const std::string pageLink = links.pageCaption.toStdString();
+  const std::string about = antenna::design::aboutLines(links).join(QLatin1Char('\n')).toStdString();
 
   // What each outer page holds besides its notebook or the calculator, which
   // are placed below. Link labels lie in the lower right, under the notebook.
@@ -173,7 +172,7 @@ void DesignToolWindow::BitBtn5Click() { showPictureOf(3); }
 void DesignToolWindow::BitBtn6Click() { showPictureOf(4); }
 void DesignToolWindow::BitBtn7Click() { showPictureOf(5); }
 
-void DesignToolWindow::Label21Click() { opener_->open(antenna::design::makerPageUrl()); }
+void DesignToolWindow::Label21Click() { opener_->open(antenna::design::linkTarget().address); }
 
 void DesignToolWindow::FormCreate() { pages_->FormCreate(); }
 

@@ -45,16 +45,10 @@ void CalculatorPageSet::buildPages() {
 }
 
 void CalculatorPageSet::bindButtons() {
-  const auto bind = [this](const char* button, void (CalculatorButtons::*handler)()) {
-    connect(ui::control<ui::PushButton>(notebook_, button), &QPushButton::clicked, this,
-            [this, handler] { ui::runGuarded([&] { (buttons_.*handler)(); }); });
-  };
-  bind("Button1", &CalculatorButtons::Button1Click);
-  bind("Button2", &CalculatorButtons::Button2Click);
-  bind("BitBtn1", &CalculatorButtons::BitBtn1Click);
-  bind("Button5", &CalculatorButtons::Button5Click);
-  if (program_ == Program::DesignTool) bind("Button6", &CalculatorButtons::Button6Click);
-  bind("Button3", &CalculatorButtons::Button3Click);
+  for (const ButtonHandler& handler : calculatorButtonHandlers(program_)) {
+    connect(ui::control<ui::PushButton>(notebook_, handler.button), &QPushButton::clicked, this,
+            [this, click = handler.click] { ui::runGuarded([&] { (buttons_.*click)(); }); });
+  }
 }
 
 void CalculatorPageSet::FormCreate() { antenna::FormCreate(program_, *this); }

@@ -127,7 +127,23 @@ bool belongsTo(In in, Program program) {
   return in == In::Both || (in == In::Design) == (program == Program::DesignTool);
 }
 
+constexpr ButtonHandler kDesignToolHandlers[] = {
+    {"Button1", &CalculatorButtons::Button1Click}, {"Button2", &CalculatorButtons::Button2Click},
+    {"BitBtn1", &CalculatorButtons::BitBtn1Click}, {"Button5", &CalculatorButtons::Button5Click},
+    {"Button6", &CalculatorButtons::Button6Click}, {"Button3", &CalculatorButtons::Button3Click},
+};
+constexpr ButtonHandler kCompactHandlers[] = {
+    {"Button1", &CalculatorButtons::Button1Click}, {"Button2", &CalculatorButtons::Button2Click},
+    {"BitBtn1", &CalculatorButtons::BitBtn1Click}, {"Button5", &CalculatorButtons::Button5Click},
+    {"Button3", &CalculatorButtons::Button3Click},
+};
+
 }  // namespace
+
+std::span<const ButtonHandler> calculatorButtonHandlers(Program program) {
+  if (program == Program::DesignTool) return kDesignToolHandlers;
+  return kCompactHandlers;
+}
 
 std::span<const char* const> calculatorPageCaptions() { return kCaptions; }
 

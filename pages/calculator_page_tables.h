@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "pages/logic/calculator_buttons.h"
 #include "pages/logic/program.h"
 #include "ui/layout_rows.h"
 
@@ -26,5 +27,13 @@ std::span<const char* const> calculatorPageCaptions();
 
 // The rows of page `index` (0..3) for `program`, in creation order.
 std::vector<ui::ControlRow> calculatorPageRows(Program program, int index);
+
+// The buttons that run a handler, and which: a click on `button` calls
+// `click`. Button4 has none, nor has Button6 in the compact calculator.
+struct ButtonHandler {
+  const char* button;
+  void (CalculatorButtons::*click)();
+};
+std::span<const ButtonHandler> calculatorButtonHandlers(Program program);
 
 }  // namespace antenna

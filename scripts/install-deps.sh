@@ -19,13 +19,14 @@ packages=(
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool x11-utils
   locales
+  dpkg-dev desktop-file-utils
 )
 for extra in "$@"; do
   case "$extra" in
     pictures) packages+=(fonts-noto-cjk) ;;
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
-    fonts) packages+=(fonts-noto-cjk fonttools python3-munkres python3-defcon) ;;
+    fonts) packages+=(fonts-noto-cjk fonts-paratype fonttools python3-munkres python3-defcon) ;;
     windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac

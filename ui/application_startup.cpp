@@ -6,6 +6,7 @@
 #include "core/decimal_separator.h"
 #include "core/regional_decimal_separator.h"
 #include "ui/bundled_fonts.h"
+#include "ui/classic_style.h"
 
 namespace antenna::ui {
 
@@ -30,6 +31,7 @@ std::unique_ptr<GuardedApplication> startApplication(int& argc, char** argv,
   app->setApplicationName(title);
 
   loadBundledFonts();
+  QApplication::setStyle(new ClassicStyle);
   QApplication::setFont(windowFont());
   return app;
 }

@@ -6,8 +6,8 @@
 //   2. the decimal separator is read from the user's regional settings;
 //   3. the application object is created, with the error guard;
 //   4. it is given the program's title, which captions the report forms;
-//   5. the bundled fonts are registered and the window font becomes the
-//      application font.
+//   5. the bundled fonts are registered, and the classic style and the window
+//      font become the application's.
 // The toolkit's start-up may touch the process state that calculations rely
 // on; both are put back (see the .cpp).
 //

@@ -14,22 +14,21 @@ constexpr int kWindowFontPixels = 11;
 constexpr int kTitleBannerPixels = 16;
 
 const char* const kBundledFontFiles[] = {
+    ":/fonts/AntennaUiSans-Regular.ttf",
+    ":/fonts/AntennaUiSans-Bold.ttf",
     ":/fonts/AntennaUiSansSC-Regular.otf",
+    ":/fonts/AntennaUiSansSC-Bold.otf",
     ":/fonts/AntennaUiSerifSC-Bold.otf",
-    ":/fonts/LiberationSans-Regular.ttf",
-    ":/fonts/LiberationSans-Bold.ttf",
 };
 
-// The classic window font first; on desktops that lack it, the bundled free
-// sans with the same metrics role. Its advance widths at 11 px come within a
-// pixel or two of the classic font's, so captions fit the widths the layout
-// tables were drawn for (a wider sans runs the summary captions under their
-// edit fields).
+// The classic window font first; on desktops that lack it, the bundled sans
+// fitted to its metrics (tools/subset-fonts.sh says how), so captions keep
+// to the widths the layout tables were drawn for.
 QString latinWindowFamily() {
   static const QString family = [] {
     const QString classic = QStringLiteral("MS Sans Serif");
     if (QFontDatabase::hasFamily(classic)) return classic;
-    return QStringLiteral("Liberation Sans");
+    return kBundledLatinFamily;
   }();
   return family;
 }

@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 
 namespace antenna::ui {
 
@@ -42,17 +44,47 @@ void FormLabel::setBackgroundColour(const QColor& colour) {
 
 int FormLabel::baseline() const { return QFontMetrics(font()).ascent(); }
 
+namespace {
+
+constexpr int kUnderlineGap = 1;
+
+QFont withoutUnderline(QFont font) {
+  font.setUnderline(false);
+  return font;
+}
+
+}  // namespace
+
+int FormLabel::lowestDescender() const {
+  // The glyphs' outlines, fallback glyphs included: the Chinese face and the
+  // Latin one reach to different depths below the shared baseline.
+  QPainterPath outlines;
+  outlines.addText(QPointF(0, 0), withoutUnderline(font()), text_);
+  const int ink = outlines.isEmpty() ? 0 : int(std::ceil(outlines.boundingRect().bottom()));
+  return std::max(ink, QFontMetrics(font()).underlinePos());
+}
+
+int FormLabel::underlineTop() const {
+  // One rule for the whole caption, a clear row below every descender (the
+  // smoothed edge of a glyph spills into the row after its outline ends), but
+  // never below the caption's line: in the classic 13 px line of the window
+  // font there is no row to spare, and the rule takes the last one.
+  const int lowest = baseline() + lowestDescender() + kUnderlineGap;
+  return std::min(lowest, lineHeight() - QFontMetrics(font()).lineWidth());
+}
+
 int FormLabel::lineHeight() const {
-  const QFontMetrics metrics(font());
-  // An underlined caption's rule may sit lower than the font's descent.
-  const int below = std::max(metrics.descent(), metrics.underlinePos() + metrics.lineWidth());
-  const int height = metrics.ascent() + below;
   // The window font's line on the classic desktop is 13 px whatever face
-  // stands in for it (a stand-in at 11 px may measure 12), and the layout
-  // tables space their rows for that line; the extra row goes below the
-  // baseline, where descenders and underlines need it.
-  if (font().pixelSize() == kWindowFontPixelSize) return std::max(height, kWindowLineHeight);
-  return height;
+  // stands in for it, and the layout tables space their rows for that line:
+  // a link label at the foot of a page has exactly 13 px left below it.
+  if (font().pixelSize() == kWindowFontPixelSize) return kWindowLineHeight;
+  const QFontMetrics metrics(font());
+  // An underlined caption's rule lies below its lowest descender.
+  const int below = font().underline()
+                        ? std::max(metrics.descent(),
+                                   lowestDescender() + kUnderlineGap + metrics.lineWidth())
+                        : metrics.descent();
+  return metrics.ascent() + below;
 }
 
 QSize FormLabel::captionSize() const {
@@ -74,13 +106,21 @@ void FormLabel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (background_.isValid()) painter.fillRect(rect(), background_);
   painter.setPen(textColour());
-  painter.setFont(font());
+  // The toolkit underlines each font's run at that font's own depth, so a
+  // caption of Chinese and Latin got two rules, the Chinese one through the
+  // bottom strokes of the ideographs. The label draws a single rule itself.
+  painter.setFont(withoutUnderline(font()));
   // Drawn at a point, not in a rectangle: laid out in a rectangle, a caption
   // that mixes Chinese and Latin takes the taller line of the Chinese fallback
   // and its baseline drops about 2 px, cutting descenders and underlines at the
   // label's bottom. Every glyph, from whichever font, sits on the primary
   // font's baseline, as on the classic desktop.
   painter.drawText(QPoint(0, baseline()), text_);
+  if (font().underline() && !text_.isEmpty()) {
+    const QFontMetrics metrics(font());
+    painter.fillRect(QRect(0, underlineTop(), metrics.horizontalAdvance(text_), metrics.lineWidth()),
+                     textColour());
+  }
 }
 
 void FormLabel::mousePressEvent(QMouseEvent* event) {

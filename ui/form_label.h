@@ -10,10 +10,12 @@
 //
 // The caption is one line on the font's baseline, `baseline()` px below the
 // top; glyphs taken from a fallback font (Chinese in a Latin face) sit on the
-// same baseline. The label is `lineHeight()` px tall: the font's ascent plus
-// its descent or its underline, whichever reaches lower, and at least 13 px
-// for the 11 px window font, the classic line height the layout tables assume.
-// Other fonts keep their own metrics (the 16 px title, the 13 px link labels).
+// same baseline. An underlined caption has one rule under all of it, Chinese
+// and Latin alike, a clear row below its lowest descender (or on the line's
+// last row, when the line is too short for that). The label is
+// `lineHeight()` px tall: 13 px for the 11 px window font, the classic line
+// the layout tables assume; for other fonts (the 16 px title) the ascent plus
+// the descent or the underline, whichever reaches lower.
 //
 // Options: a font of its own, a text colour, an opaque background colour,
 // a cursor, a fixed size instead of autosizing, and clicks reported by the
@@ -57,6 +59,8 @@ class FormLabel : public QWidget {
   int baseline() const;
   // Height of the caption's line; see the header comment.
   int lineHeight() const;
+  // Top row of the underline of an underlined caption.
+  int underlineTop() const;
   QSize sizeHint() const override { return captionSize(); }
 
  signals:
@@ -70,6 +74,8 @@ class FormLabel : public QWidget {
 
  private:
   void fitToCaption();
+  // Depth of the caption's lowest ink below the baseline, in whole pixels.
+  int lowestDescender() const;
 
   QString text_;
   QColor foreground_;

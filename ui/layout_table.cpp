@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "ui/memo.h"
 #include "ui/picture_box.h"
 #include "ui/push_button.h"
+#include "ui/tab_order.h"
 
 namespace antenna::ui {
 
@@ -102,31 +102,6 @@ struct Placed {
   QWidget* widget;
 };
 
-// Tab order of the windowed controls whose container is `container`
-// (nullptr: the parent), each container followed by its own controls.
-void appendTabOrder(const std::vector<Placed>& placed, const char* container,
-                    std::vector<QWidget*>& order) {
-  std::vector<const Placed*> own;
-  for (const Placed& p : placed) {
-    if (isGraphicKind(p.row->kind)) continue;
-    const bool same = container == nullptr ? p.row->container == nullptr
-                                           : p.row->container != nullptr &&
-                                                 std::string(p.row->container) == container;
-    if (same) own.push_back(&p);
-  }
-  // Rows without a tab order follow those with one, in creation order.
-  std::stable_sort(own.begin(), own.end(), [](const Placed* a, const Placed* b) {
-    const auto key = [](const Placed* p) {
-      return p->row->tabOrder == kNoTab ? INT_MAX : p->row->tabOrder;
-    };
-    return key(a) < key(b);
-  });
-  for (const Placed* p : own) {
-    order.push_back(p->widget);
-    if (p->row->kind == ControlKind::GroupBox) appendTabOrder(placed, p->row->name, order);
-  }
-}
-
 }  // namespace
 
 std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> rows) {
@@ -158,7 +133,7 @@ std::vector<QWidget*> buildLayout(QWidget* parent, std::span<const ControlRow> r
   }
 
   std::vector<QWidget*> order;
-  appendTabOrder(placed, nullptr, order);
+  for (std::size_t i : tabOrder(rows)) order.push_back(placed[i].widget);
   chainTabOrder(order);
   return order;
 }

@@ -14,6 +14,7 @@
 
 #include "calculator_test_support.h"
 #include "pages/logic/calculator_field_names.h"
+#include "tests/support/caption_room.h"
 #include "ui/group_box.h"
 #include "ui/memo.h"
 #include "ui/picture_box.h"
@@ -201,6 +202,7 @@ class Form1LayoutTest : public QObject {
   void largeWindowShowsBackgroundBeyond();
   void button4AndRadioButtonsRunNothing();
   void closingTheWindowEndsTheProgram();
+  void everyCaptionWhole();
 
  private:
   std::unique_ptr<CalculatorWindow> form_;
@@ -422,6 +424,15 @@ void Form1LayoutTest::closingTheWindowEndsTheProgram() {
   loopEnded = QCoreApplication::exec() == 0;
   QVERIFY2(loopEnded, "the message loop ran on after Form1 was closed");
   QVERIFY(!form_->isVisible());
+}
+
+// The fallback window font and the toolkit's wide radio indicator ran
+// "(Cs1||Cs2)(pF)=" under Edit13, "(Cp1||Cp2)(pF)=" under Edit14 and half of
+// "矩形" under Edit15.
+void Form1LayoutTest::everyCaptionWhole() {
+  const QStringList faults = captionRoomFaultsAlongTheRoad(
+      *form_, {"Button1", "Button2", "BitBtn1", "Button5", "Button3"});
+  QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 CALCULATOR_TEST_MAIN(Form1LayoutTest)

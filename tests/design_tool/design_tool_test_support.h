@@ -1,6 +1,6 @@
 #pragma once
 // The design tool's tests drive its Form1 through the shared window driver;
-// this adds a recording web-page opener and the configured maker address.
+// this adds a recording web-page opener and the build's link setting.
 #include <QUrl>
 #include <vector>
 
@@ -23,7 +23,8 @@ class RecordingOpener final : public antenna::design::WebPageOpener {
   std::vector<QUrl> opened;
 };
 
-// The address the build configured for the maker's web page.
+// The web address the build configured for the link labels; empty when they
+// open the installed user guide.
 inline QString configuredMakerAddress() { return QStringLiteral(ANTENNA_EXPECTED_MAKER_URL); }
 
 }  // namespace design_test

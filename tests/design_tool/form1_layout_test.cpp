@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "design_tool_test_support.h"
+#include "tests/support/caption_room.h"
 #include "ui/memo.h"
 #include "ui/picture_box.h"
 
@@ -170,7 +171,7 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(link->textColour(), QColor(0, 255, 255));
     QVERIFY(link->isTransparent());
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-    QVERIFY(link->text().contains(antenna::design::makerSiteName()));
+    QCOMPARE(link->text(), antenna::design::linkTarget().bannerCaption);
     // The caption fits its fixed box: nothing of it is cut.
     QVERIFY2(link->captionSize().width() <= link->width(), qPrintable(link->text()));
   }
@@ -258,8 +259,7 @@ class Form1LayoutTest : public QObject {
       QCOMPARE(link->textColour(), QColor(0, 0, 128));
       QVERIFY(link->isTransparent());
       QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-      QVERIFY(link->text().contains(antenna::design::makerSiteName()));
-      QVERIFY(link->text().contains(QString::fromUtf8(antenna::design::kMakerShortName)));
+      QCOMPARE(link->text(), antenna::design::linkTarget().pageCaption);
       // In the lower right: below the page's contents, and whole on the page.
       auto* above = control<QWidget>(form_.get(), expected.above);
       const int aboveBottom = above->mapTo(page, QPoint(0, above->height())).y();
@@ -277,9 +277,19 @@ class Form1LayoutTest : public QObject {
     QVERIFY(!memo->isReadOnly());
     const QStringList lines = memo->lines();
     QCOMPARE(lines.size(), 31);
-    QVERIFY(lines.contains(QStringLiteral("项目主页：") + configuredMakerAddress()));
+    // One line names what the links open, by the same words as the links.
+    QVERIFY(lines.contains(antenna::design::linkTarget().aboutLine));
     // The text is the maker's own: no mail box or telephone is given.
     QVERIFY(!memo->toPlainText().contains(QLatin1Char('@')));
+  }
+
+  // The fallback window font and the toolkit's wide radio indicator ran
+  // "(Cs1||Cs2)(pF)=" under Edit13, "(Cp1||Cp2)(pF)=" under Edit14 and half
+  // of "矩形" under Edit15.
+  void everyCaptionWhole() {
+    const QStringList faults = captionRoomFaultsAlongTheRoad(
+        *form_, {"Button1", "Button2", "BitBtn1", "Button5", "Button6", "Button3"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
   }
 
  private:

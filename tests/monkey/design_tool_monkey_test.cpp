@@ -96,7 +96,7 @@ void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
     QVERIFY2(untouched.isEmpty(), qPrintable(untouched.join(QStringLiteral(", "))));
     for (int closedBy : monkey.closer().closedBy()) QVERIFY(closedBy > 0);
   }
-  if (opener.opened > 0) QCOMPARE(opener.last, antenna::design::makerPageUrl());
+  if (opener.opened > 0) QCOMPARE(opener.last, antenna::design::linkTarget().address);
 
   const QString input = monkey::windowStillTakesInput(monkey, form);
   QVERIFY2(input.isEmpty(), qPrintable(input));

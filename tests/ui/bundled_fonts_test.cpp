@@ -178,6 +178,24 @@ class BundledFontsTest : public QObject {
     QVERIFY(inkPixels(caption, font) > 50);
   }
 
+  // Only a regular Chinese face was bundled, and the header link's Chinese
+  // came out in a smeared synthetic bold beside the real bold Latin.
+  void boldCaptionsDrawFromBoldFaces() {
+    QFont font = antenna::ui::windowFont();
+    font.setPixelSize(13);
+    font.setBold(true);
+    QTextLayout layout(QStringLiteral("天线设计工具开源项目 example.org"), font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::set<QString> families;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      families.insert(run.rawFont().familyName());
+      QCOMPARE(run.rawFont().styleName(), QStringLiteral("Bold"));
+    }
+    QCOMPARE(families, (std::set<QString>{font.families().first(), kBundledSansFamily}));
+  }
+
   void titleBannerDrawsChineseAndLatinFromOneFace() {
     const QString title = QStringLiteral("天线设计工具 V1.0");
     int missing = -1;

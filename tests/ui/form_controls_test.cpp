@@ -58,6 +58,8 @@ class FormControlsTest : public QObject {
   void captionInkLiesInsideTheLabel_data();
   void captionInkLiesInsideTheLabel();
   void chineseDoesNotMoveTheBaseline();
+  void underlineIsOneRuleBelowTheDescenders_data();
+  void underlineIsOneRuleBelowTheDescenders();
   void fixedSizeLabelKeepsItsSize();
   void clickableLabelSignalsOnlyWhenClickable();
   void editFieldIsAlways21High();
@@ -134,6 +136,72 @@ void FormControlsTest::chineseDoesNotMoveTheBaseline() {
   const auto latin = inkRows("gq", windowFont());
   const auto mixed = inkRows(QStringLiteral("gq线圈"), windowFont());
   QCOMPARE(mixed.second, latin.second);
+}
+
+// The toolkit underlined the Chinese part at the Chinese face's depth, through
+// the bottom strokes of "工具开源项目", and the Latin part at another.
+void FormControlsTest::underlineIsOneRuleBelowTheDescenders_data() {
+  loadBundledFonts();
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QFont>("font");
+  QTest::addColumn<bool>("roomBelowTheDescenders");
+  QTest::newRow("header link, 13 px bold: below the g and the ideographs")
+      << QStringLiteral("天线设计工具开源项目 example.org") << underlined(windowFont(), 13, true)
+      << true;
+  QTest::newRow("Chinese only, 13 px bold") << QStringLiteral("工具开源项目")
+                                            << underlined(windowFont(), 13, true) << true;
+  QTest::newRow("page link in the 13 px line: on its last row")
+      << QStringLiteral("天线设计工具项目 example.org") << underlined(windowFont(), 11, false)
+      << false;
+}
+
+void FormControlsTest::underlineIsOneRuleBelowTheDescenders() {
+  QFETCH(QString, caption);
+  QFETCH(QFont, font);
+  QFETCH(bool, roomBelowTheDescenders);
+  // The same caption painted with and without underline: what differs is the rule.
+  auto paint = [&](const QFont& f) {
+    FormLabel label;
+    label.setFont(f);
+    label.setAutoSize(false);
+    label.setText(caption);
+    label.resize(label.captionSize().width() + 4, 40);
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+  };
+  QFont plainFont = font;
+  plainFont.setUnderline(false);
+  const QImage ruled = paint(font);
+  const QImage plain = paint(plainFont);
+  const int advance = QFontMetrics(font).horizontalAdvance(caption);
+
+  QList<int> ruleRows;
+  int lastInkRow = -1;
+  for (int y = 0; y < plain.height(); ++y) {
+    int differing = 0;
+    for (int x = 0; x < plain.width(); ++x) {
+      differing += ruled.pixel(x, y) != plain.pixel(x, y);
+      if (qGray(plain.pixel(x, y)) < 250) lastInkRow = y;
+    }
+    if (differing > 0) ruleRows << y;
+  }
+  QCOMPARE(ruleRows.size(), QFontMetrics(font).lineWidth());
+  const int rule = ruleRows.first();
+  // Unbroken under the Chinese and the Latin part alike.
+  for (int x = 0; x < advance; ++x) QVERIFY2(qGray(ruled.pixel(x, rule)) < 128, qPrintable(QString::number(x)));
+  FormLabel label;
+  label.setFont(font);
+  label.setText(caption);
+  QCOMPARE(label.underlineTop(), rule);
+  if (roomBelowTheDescenders) {
+    QVERIFY2(rule > lastInkRow, qPrintable(QStringLiteral("rule on row %1, ink down to row %2")
+                                               .arg(rule)
+                                               .arg(lastInkRow)));
+  } else {
+    QCOMPARE(rule, label.height() - 1);
+  }
 }
 
 void FormControlsTest::fixedSizeLabelKeepsItsSize() {

@@ -1,6 +1,10 @@
 // Inductance estimate beside the coil fields: the formula and its legend,
 // black on white. The page shows only the top 137 rows, so everything stays
 // above that.
+//
+// With l in cm the formula gives nH (the typical coil, l = 23 cm, D = 0.1 cm,
+// N = 2, k = 1.47, comes to about 636), the unit of the Lant field beside it,
+// so the picture says nH.
 #include <QPainter>
 
 #include "tools/picturegen/drawing/canvas.h"
@@ -18,7 +22,7 @@ PICTURE(Image2) {
 
   const Node perimeter = row({var("l"), scaled(0.72, row({num("("), cjk("周长"), num("cm)")}))});
   const Node inductance =
-      row({var("L"), num("(µH)"), op("="), num("2"), op("×"), perimeter, op("×"),
+      row({var("L"), num("(nH)"), op("="), num("2"), op("×"), perimeter, op("×"),
            parens(row({num("Ln"), parens(row({var("l"), num("/"), var("D")})), op("−"), var("k")})),
            op("×"), sup(var("N"), num("1.8"))});
   Formula(inductance, 17).drawLeft(p, QRectF(10, 12, 370, 40));

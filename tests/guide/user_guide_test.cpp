@@ -1,0 +1,111 @@
+// The user guide says what the programs show: every number of its typical
+// road is the text the design tool writes into that field, its field tables
+// name every field, and the report texts it explains are the ones a user sees.
+// It must also open on a machine without a network: nothing outside the file.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "pages/logic/calculator_field_names.h"
+#include "pages/logic/calculator_session.h"
+
+namespace antenna::testing {
+namespace {
+
+std::string guideText() {
+  std::ifstream in(ANTENNA_GUIDE_SOURCE, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class UserGuideTest : public ::testing::Test {
+ protected:
+  const std::string guide_ = guideText();
+  void SetUp() override { ASSERT_FALSE(guide_.empty()) << ANTENNA_GUIDE_SOURCE; }
+};
+
+TEST_F(UserGuideTest, TypicalRoadShowsWhatTheDesignToolShows) {
+  CalculatorSession session(Program::DesignTool);
+  for (const char* click : {"Button1Click", "Button2Click", "BitBtn1Click", "Button5Click",
+                            "Button6Click", "Button3Click"}) {
+    ASSERT_TRUE(session.press(click));
+  }
+  ASSERT_TRUE(session.reports().empty());
+
+  // <td class="shown" data-field="Edit5">0.305015385150909</td>
+  const std::regex cell(R"re(data-field="(\w+)">([^<]*)<)re");
+  std::set<std::string> shownFields;
+  int cells = 0;
+  for (std::sregex_iterator it(guide_.begin(), guide_.end(), cell), end; it != end; ++it) {
+    const std::string field = (*it)[1];
+    EXPECT_EQ((*it)[2].str(), session.fields().text(field)) << field;
+    shownFields.insert(field);
+    ++cells;
+  }
+  EXPECT_GT(cells, 0) << "no data-field cell: the road table's markup changed?";
+  // Every field the road writes is shown (all but the typed inputs).
+  for (const char* written : {"Edit2", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
+                              "Edit11", "Edit12", "Edit13", "Edit14", "Label34", "Label33",
+                              "Label27"}) {
+    EXPECT_TRUE(shownFields.count(written)) << written;
+  }
+}
+
+TEST_F(UserGuideTest, BothFieldTablesNameEveryField) {
+  for (std::string_view field : calculatorFieldNames(Program::DesignTool)) {
+    for (const char* language : {"zh", "en"}) {
+      const std::string row = "<tr id=\"" + std::string(language) + "-" + std::string(field) +
+                              "\"><td><code>" + std::string(field) + "</code>";
+      EXPECT_NE(guide_.find(row), std::string::npos) << language << " " << field;
+    }
+  }
+}
+
+// Each report the guide explains, produced by the program itself.
+struct ReportCase {
+  const char* name;
+  Program program;
+  std::vector<std::pair<const char*, const char*>> typed;
+  std::vector<const char*> clicks;
+};
+
+TEST_F(UserGuideTest, ExplainsTheReportsUsersSee) {
+  const ReportCase cases[] = {
+      {"fixed prompt", Program::DesignTool, {}, {"Button2Click"}},
+      {"placeholder not a number", Program::CompactCalculator, {}, {"Button5Click"}},
+      {"division by zero", Program::CompactCalculator, {}, {"BitBtn1Click"}},
+      {"invalid operation", Program::CompactCalculator, {{"Edit1", "-1"}},
+       {"Button1Click", "Button2Click"}},
+      {"overflow", Program::CompactCalculator, {{"Edit1", "1e39"}},
+       {"Button1Click", "Button2Click"}},
+  };
+  for (const ReportCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculatorSession session(c.program);
+    for (auto& [field, text] : c.typed) session.fields().setText(field, text);
+    for (const char* click : c.clicks) session.press(click);
+    ASSERT_EQ(session.reports().size(), size_t{1});
+    const std::string& shown = session.reports().front().text;
+    EXPECT_NE(guide_.find(shown), std::string::npos) << shown;
+  }
+}
+
+TEST_F(UserGuideTest, NeedsNothingOutsideTheFile) {
+  // Links only within the page; pictures, styles and scripts only inline.
+  const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)"|url\(\s*['"]?([^'")]*))re");
+  for (std::sregex_iterator it(guide_.begin(), guide_.end(), reference), end; it != end; ++it) {
+    const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
+    EXPECT_TRUE(target.rfind('#', 0) == 0 || target.rfind("data:", 0) == 0) << target;
+  }
+  EXPECT_EQ(guide_.find("<link"), std::string::npos);
+  EXPECT_NE(guide_.find("<meta charset=\"utf-8\">"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace antenna::testing

@@ -1,0 +1,400 @@
+// The compact calculator's Windows window, created for real in this process
+// and driven as a user would through its controls: every control where its
+// row puts it, the typical road giving the texts the toolkit-free session
+// gives (the session's own tests pin those to the worked examples), the
+// default error report and the window blocked while it is open, the regional
+// separator changed while the window is open, and what a screen reader reads.
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calculator/form_layout.h"
+#include "calculator/win32_form.h"
+#include "core/arithmetic_environment.h"
+#include "core/decimal_separator.h"
+#include "core/regional_decimal_separator.h"
+#include "pages/calculator_page_tables.h"
+#include "pages/logic/calculator_field_names.h"
+#include "pages/logic/calculator_session.h"
+#include "pages/program_title.h"
+#include "ui/field_captions.h"
+#include "ui/win32/bundled_fonts.h"
+#include "ui/win32/layout_builder.h"
+#include "ui/win32/wide_text.h"
+
+namespace {
+
+using antenna::Program;
+using antenna::ui::ControlKind;
+using antenna::ui::ControlRow;
+using antenna::win32::controlText;
+using antenna::win32::setControlText;
+using antenna::win32::wideFromUtf8;
+
+void pumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+std::wstring windowText(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+std::wstring classOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// A window's rectangle on its parent's client area.
+RECT onParent(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return r;
+}
+
+// What a modal box showed, read from a timer that runs inside the box's own
+// message loop, then closed with its OK button.
+struct SeenBox {
+  bool found = false;
+  std::wstring caption;
+  std::wstring text;
+  std::vector<std::wstring> buttons;
+  bool hasIcon = false;
+  bool formEnabled = true;
+};
+
+SeenBox* g_seen = nullptr;
+HWND g_form = nullptr;
+
+BOOL CALLBACK collectChild(HWND child, LPARAM) {
+  const std::wstring cls = classOf(child);
+  if (_wcsicmp(cls.c_str(), L"Button") == 0) {
+    g_seen->buttons.push_back(windowText(child));
+  } else if (_wcsicmp(cls.c_str(), L"Static") == 0) {
+    if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+      g_seen->hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0 || g_seen->hasIcon;
+    } else if (!windowText(child).empty()) {
+      g_seen->text = windowText(child);
+    }
+  }
+  return TRUE;
+}
+
+void CALLBACK readBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  HWND box = nullptr;
+  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
+    if (GetWindow(box, GW_OWNER) == g_form && IsWindowVisible(box)) break;
+  }
+  if (box == nullptr) return;  // not open yet: the timer comes again
+  KillTimer(nullptr, timer);
+  g_seen->found = true;
+  g_seen->caption = windowText(box);
+  g_seen->formEnabled = IsWindowEnabled(g_form) != FALSE;
+  EnumChildWindows(box, &collectChild, 0);
+  // Typing into the form while the box is open must change nothing.
+  SendMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+// Clicks `button` and reads the box it opens (if any).
+SeenBox clickAndReadBox(HWND form, HWND button) {
+  SeenBox seen;
+  g_seen = &seen;
+  g_form = form;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &readBox);
+  SendMessageW(button, BM_CLICK, 0, 0);
+  KillTimer(nullptr, timer);
+  g_seen = nullptr;
+  return seen;
+}
+
+class CalculatorWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    antenna::establishArithmetic();
+    antenna::setDecimalSeparator(antenna::readRegionalDecimalSeparator());
+    antenna::win32::registerBundledFonts();
+  }
+
+  void SetUp() override {
+    ShowWindow(form.window(), SW_SHOW);
+    pumpMessages();
+  }
+
+  HWND control(const char* name) { return form.controls().find(name); }
+  std::string text(const char* name) { return controlText(control(name)); }
+  void type(const char* name, const char* text) { setControlText(control(name), text); }
+  void showPageOf(const char* name) {
+    auto& notebook = form.pages().notebook();
+    HWND page = form.controls().panelOf(name).window();
+    for (int i = 0; i < notebook.pageCount(); ++i) {
+      if (notebook.page(i).window() == page || IsChild(notebook.page(i).window(), page)) {
+        notebook.setCurrentIndex(i);
+      }
+    }
+    pumpMessages();
+  }
+  SeenBox click(const char* button) {
+    showPageOf(button);
+    SeenBox seen = clickAndReadBox(form.window(), control(button));
+    pumpMessages();
+    return seen;
+  }
+
+  Win32Form1 form;
+};
+
+TEST_F(CalculatorWindowTest, WindowStandsWhereItsRowsSay) {
+  RECT outer;
+  GetWindowRect(form.window(), &outer);
+  EXPECT_EQ(outer.left, antenna::calculator::kLeft);
+  EXPECT_EQ(outer.top, antenna::calculator::kTop);
+  RECT client;
+  GetClientRect(form.window(), &client);
+  EXPECT_EQ(client.right, antenna::calculator::kContentWidth) << "no scroll bar at the start size";
+  EXPECT_EQ(client.bottom, antenna::calculator::kContentHeight);
+  const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_THICKFRAME);
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::kProgramTitle));
+}
+
+// Made smaller than its content, the window shows scroll bars that reach
+// every control; the controls keep their places on the content.
+TEST_F(CalculatorWindowTest, SmallerWindowScrollsTheContentWithoutMovingControls) {
+  const RECT editBefore = onParent(control("Edit1"));
+  SetWindowPos(form.window(), nullptr, 0, 0, 300, 200, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages();
+  const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
+  EXPECT_TRUE(style & WS_HSCROLL);
+  EXPECT_TRUE(style & WS_VSCROLL);
+  SendMessageW(form.window(), WM_HSCROLL, SB_BOTTOM, 0);
+  SendMessageW(form.window(), WM_VSCROLL, SB_BOTTOM, 0);
+  pumpMessages();
+  RECT client;
+  GetClientRect(form.window(), &client);
+  const RECT content = onParent(form.clientArea().window());
+  EXPECT_EQ(content.right, client.right) << "the right edge of the content can be reached";
+  EXPECT_EQ(content.bottom, client.bottom) << "the bottom of the content can be reached";
+  EXPECT_EQ(content.right - content.left, antenna::calculator::kContentWidth);
+  const RECT editAfter = onParent(control("Edit1"));
+  EXPECT_TRUE(EqualRect(&editBefore, &editAfter)) << "Edit1 keeps its place on its page";
+  // Larger than the content again: no scroll bars, the content back at 0, 0.
+  SetWindowPos(form.window(), nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages();
+  EXPECT_FALSE(GetWindowLongW(form.window(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_EQ(onParent(form.clientArea().window()).top, 0);
+}
+
+TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
+  for (const std::string& name : form.controls().names()) {
+    SCOPED_TRACE(name);
+    const ControlRow& row = form.controls().row(name);
+    RECT at;
+    if (antenna::ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) {
+      const auto bounds = form.controls().panelOf(name).pictureBounds(name);
+      ASSERT_TRUE(bounds.has_value());
+      at = *bounds;
+    } else {
+      at = onParent(control(name.c_str()));
+    }
+    EXPECT_EQ(at.left, row.left);
+    EXPECT_EQ(at.top, row.top);
+    switch (row.kind) {
+      case ControlKind::Label:
+        // Sized to the caption: the classic line height, a width near the
+        // designer's (the face differs from machine to machine).
+        EXPECT_EQ(at.bottom - at.top, row.height);
+        EXPECT_NEAR(at.right - at.left, row.width, row.width / 4 + 3);
+        break;
+      case ControlKind::Edit:
+        EXPECT_EQ(at.right - at.left, row.width);
+        EXPECT_EQ(at.bottom - at.top, antenna::ui::kEditFieldHeight);
+        break;
+      default:
+        EXPECT_EQ(at.right - at.left, row.width);
+        EXPECT_EQ(at.bottom - at.top, row.height);
+    }
+  }
+}
+
+TEST_F(CalculatorWindowTest, NotebookPagesLieInsideTheFrameUnderTheTabs) {
+  auto& notebook = form.pages().notebook();
+  const RECT tabs = onParent(notebook.tabs());
+  for (int i = 0; i < notebook.pageCount(); ++i) {
+    const RECT page = onParent(notebook.page(i).window());
+    EXPECT_EQ(page.left - tabs.left, 4);
+    EXPECT_EQ(page.top - tabs.top, 24);
+    EXPECT_EQ(IsWindowVisible(notebook.page(i).window()) != FALSE, i == 0) << "page " << i;
+  }
+}
+
+// A later windowed row lies above an earlier one; labels beneath all.
+TEST_F(CalculatorWindowTest, OverlappingButtonLiesAboveTheGroupBoxAndLabelsBeneathAll) {
+  HWND button = control("Button1");
+  HWND box = control("GroupBox1");
+  bool boxSeen = false;
+  for (HWND w = GetWindow(button, GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+    boxSeen = boxSeen || w == box;
+  }
+  EXPECT_TRUE(boxSeen) << "GroupBox1 must lie beneath Button1";
+  HWND last = GetWindow(box, GW_HWNDLAST);
+  EXPECT_EQ(_wcsicmp(classOf(last).c_str(), L"Static"), 0) << "a label is the lowest window";
+}
+
+TEST_F(CalculatorWindowTest, TabKeyWalksTheRowsTabOrderWithinAPage) {
+  form.pages().notebook().setCurrentIndex(1);
+  pumpMessages();
+  SetFocus(control("Edit1"));
+  const char* const expected[] = {"Edit2", "Edit3", "Button2", "Edit4", "Edit5",
+                                  "Edit6", "RadioButton1", "Edit15", "Edit16", "Edit17",
+                                  "Button1", "Memo1"};
+  for (const char* name : expected) {
+    MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
+    ASSERT_TRUE(form.translateKeyboard(tab));
+    EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
+  }
+}
+
+// Selecting a radio button runs nothing; the perimeter reads the selection.
+TEST_F(CalculatorWindowTest, RadioButtonsExcludeEachOtherAndAreReadOnClick) {
+  showPageOf("RadioButton2");
+  type("Edit2", "typed");
+  SendMessageW(control("RadioButton2"), BM_CLICK, 0, 0);
+  pumpMessages();
+  EXPECT_EQ(SendMessageW(control("RadioButton1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
+  EXPECT_EQ(text("Edit2"), "typed") << "selecting a shape computes nothing";
+  EXPECT_EQ(form.pages().shape(), antenna::CoilShape::Circular);
+}
+
+TEST_F(CalculatorWindowTest, TypicalRoadGivesTheSessionsTexts) {
+  antenna::CalculatorSession session(Program::CompactCalculator);
+  const std::pair<const char*, const char*> road[] = {{"Button1", "Button1Click"},
+                                                     {"Button2", "Button2Click"},
+                                                     {"BitBtn1", "BitBtn1Click"},
+                                                     {"Button5", "Button5Click"},
+                                                     {"Button3", "Button3Click"}};
+  for (const auto& [button, handler] : road) {
+    SCOPED_TRACE(button);
+    const SeenBox seen = click(button);
+    EXPECT_FALSE(seen.found) << "no report on the typical road";
+    ASSERT_TRUE(session.press(handler));
+    for (std::string_view field : antenna::calculatorFieldNames(Program::CompactCalculator)) {
+      const std::string name(field);
+      EXPECT_EQ(text(name.c_str()), session.fields().text(field)) << name;
+    }
+  }
+  EXPECT_EQ(text("Label27"), "35.28");
+}
+
+TEST_F(CalculatorWindowTest, FailureShowsTheErrorReportWhileTheWindowTakesNoInput) {
+  const SeenBox seen = click("BitBtn1");
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(seen.text, L"Floating point division by zero.");
+  EXPECT_TRUE(seen.hasIcon) << "the error icon";
+  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_FALSE(seen.formEnabled) << "the window takes no input while the report is open";
+  EXPECT_TRUE(IsWindowEnabled(form.window()));
+  // Rext written before the fault; the later fields keep their placeholders.
+  EXPECT_EQ(text("Edit7"), "0");
+  EXPECT_EQ(text("Edit8"), "Edit8");
+  EXPECT_EQ(text("Edit9"), "Edit9");
+  EXPECT_TRUE(antenna::arithmeticIsClean());
+}
+
+TEST_F(CalculatorWindowTest, TypingErrorIsNamedInTheReport) {
+  type("Edit1", "2 turns");
+  const SeenBox seen = click("Button2");
+  EXPECT_EQ(seen.text, L"'2 turns' is not a valid floating point value.");
+}
+
+// The desktop's separator changes while the window is open: the next
+// calculation reads and writes the new one.
+TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
+  // SetLocaleInfo writes sDecimal under HKCU\Control Panel\International, as
+  // the control panel does (and refreshes wine's cache of it); the change is
+  // then announced to every top-level window. Only under wine, whose prefix
+  // belongs to the build.
+  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+  if (GetProcAddress(ntdll, "wine_get_version") == nullptr) {
+    GTEST_SKIP() << "would change this desktop's own regional settings";
+  }
+  const auto setDecimal = [&](const wchar_t* value) {
+    ASSERT_NE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, value), 0);
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+  };
+  setDecimal(L",");
+  EXPECT_EQ(antenna::decimalSeparator(), ',');
+  type("Edit15", "100,5");
+  type("Edit16", "0,25");
+  const SeenBox seen = click("Button1");
+  setDecimal(L".");
+  EXPECT_FALSE(seen.found);
+  EXPECT_EQ(text("Edit2"), "201,5");
+  EXPECT_EQ(antenna::decimalSeparator(), '.');
+}
+
+// What MSAA gives a screen reader: each field named by its caption, labels
+// and value labels read by their text. The names are given on top of the
+// system's standard accessible objects, which wine 8 does not provide for
+// child controls (CreateStdAccessibleObject answers E_NOINTERFACE); there
+// the check cannot run.
+TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  IAccessible* standard = nullptr;
+  if (CreateStdAccessibleObject(control("Edit1"), OBJID_CLIENT, IID_IAccessible,
+                                reinterpret_cast<void**>(&standard)) != S_OK) {
+    GTEST_SKIP() << "this system gives child controls no standard accessible object";
+  }
+  standard->Release();
+  const auto accessibleName = [](HWND window) {
+    IAccessible* accessible = nullptr;
+    std::wstring name;
+    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                     IID_IAccessible,
+                                                     reinterpret_cast<void**>(&accessible));
+    EXPECT_EQ(found, S_OK) << "no accessible object";
+    if (found == S_OK) {
+      VARIANT self;
+      VariantInit(&self);
+      self.vt = VT_I4;
+      self.lVal = CHILDID_SELF;
+      BSTR text = nullptr;
+      if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
+        name = text;
+        SysFreeString(text);
+      }
+      accessible->Release();
+    }
+    return name;
+  };
+  for (int page = 0; page < antenna::kCalculatorPageCount; ++page) {
+    const auto rows = antenna::calculatorPageRows(Program::CompactCalculator, page);
+    for (const ControlRow& row : rows) {
+      if (row.kind != ControlKind::Edit) continue;
+      SCOPED_TRACE(row.name);
+      const ControlRow* caption = antenna::ui::captionLabelOf(rows, row);
+      if (caption == nullptr) continue;
+      EXPECT_EQ(accessibleName(control(row.name)), wideFromUtf8(caption->text));
+    }
+  }
+  EXPECT_EQ(accessibleName(control("Label7")), wideFromUtf8("有效圈数N:"));
+  EXPECT_EQ(accessibleName(control("Label27")), L"Label27");
+}
+
+}  // namespace
