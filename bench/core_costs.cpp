@@ -122,7 +122,7 @@ void BM_road(benchmark::State& state, Program program) {
   for (auto _ : state) {
     antenna::CalculatorSession session(program);
     for (std::string_view name : names) session.press(name);
-    benchmark::DoNotOptimize(session.fields().text("Edit14"));
+    benchmark::DoNotOptimize(session.fields().text(antenna::field::kSummaryCp));
   }
 }
 BENCHMARK_CAPTURE(BM_road, DesignTool, Program::DesignTool);

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QTimer>
 
-#include "calculator/Unit1.h"
+#include "calculator/calculator_window.h"
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
 #include "ui/application_startup.h"
@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     qCritical("cannot create %s", qPrintable(directory));
     return 1;
   }
-  TForm1 Form1;
+  CalculatorWindow Form1;
   Form1.show();
   antenna::ui::TabbedNotebook* notebook = Form1.pages()->notebook();
   int failures = 0;

@@ -8,6 +8,7 @@
 #include "cli/number_request.h"
 #include "cli/request_error.h"
 #include "core/arithmetic_environment.h"
+#include "core/error_report_text.h"
 
 namespace antenna::cli {
 namespace {
@@ -62,10 +63,11 @@ std::string answerLine(std::string_view line) {
     answer = answerRequest(line);
   } catch (const RequestError& e) {
     answer = errorAnswer(e.what());
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     // Not expected; answered all the same so one bad line never ends the run.
     resetArithmetic();
-    answer = errorAnswer("internal failure: " + withoutExceptionTag(e.what()));
+    answer = errorAnswer("internal failure: " +
+                         withoutExceptionTag(currentFailureMessage().c_str()));
   }
   // Invalid UTF-8 cannot come in (the parser refuses it), but a dump must not
   // throw whatever a text holds.

@@ -1,5 +1,9 @@
 #include "core/error_report_text.h"
 
+#include <exception>
+
+#include "core/calc_fault.h"
+
 namespace antenna {
 
 std::string errorReportText(std::string_view message) {
@@ -8,6 +12,18 @@ std::string errorReportText(std::string_view message) {
   if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
     text += '.';
   return text;
+}
+
+std::string currentFailureMessage() {
+  try {
+    throw;
+  } catch (const CalcFault& fault) {
+    return fault.message();
+  } catch (const std::exception& failure) {
+    return failure.what();
+  } catch (...) {
+    return std::string(kUnknownFailureMessage);
+  }
 }
 
 }  // namespace antenna

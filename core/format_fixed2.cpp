@@ -46,7 +46,7 @@ std::string formatFixed2(long double x) {
 
   std::string decimals;
   if (d < 0) decimals.append(static_cast<std::size_t>(-d < kDecimals ? -d : kDecimals), '0');
-  while (static_cast<int>(decimals.size()) < kDecimals && next < n) decimals += digits[next++];
+  while (static_cast<int>(decimals.size()) < kDecimals && next < n) decimals += digits[static_cast<std::size_t>(next++)];
   decimals.resize(kDecimals, '0');
   return text + decimals;
 }

@@ -79,27 +79,30 @@ constexpr std::array<long double, 10> kT2 = {
 // Every power below 5120 takes at most one factor from each table.
 constexpr int kLimit = 5120;
 
+// Table index of a digit of the power in base 32 or 16 (never negative).
+constexpr std::size_t slot(int digit) { return static_cast<std::size_t>(digit); }
+
 long double scaleUp(long double x, int p) {
-  x *= kT0[p % 32];
+  x *= kT0[slot(p % 32)];
   int q = p / 32;
   if (q == 0) return x;
-  if (q % 16 != 0) x *= kT1[q % 16];
+  if (q % 16 != 0) x *= kT1[slot(q % 16)];
   q /= 16;
   // Parsing and formatting never ask for 10^5120 or more; should a caller
   // do so, the largest factor is applied again rather than reading past the
   // table, and the product overflows as the exact one would.
   for (; q > 9; q -= 9) x *= kT2[9];
-  if (q != 0) x *= kT2[q];
+  if (q != 0) x *= kT2[slot(q)];
   return x;
 }
 
 long double scaleDown(long double x, int m) {
-  x /= kT0[m % 32];
+  x /= kT0[slot(m % 32)];
   int q = m / 32;
   if (q == 0) return x;
-  if (q % 16 != 0) x /= kT1[q % 16];
+  if (q % 16 != 0) x /= kT1[slot(q % 16)];
   q /= 16;
-  if (q != 0) x /= kT2[q];
+  if (q != 0) x /= kT2[slot(q)];
   return x;
 }
 

@@ -10,19 +10,21 @@ using ui::kHidden;
 using ui::kNoTab;
 
 // ---- TabbedNotebook3: matching-circuit topologies -------------------------
-// Sizes of boxes sized to their picture are the pictures' own.
+// Boxes sized to their picture take the size the picture catalogue gives
+// (resources/picture_catalogue.cpp); their rows say 0 x 0 so that no second
+// copy of that size can drift from it.
 
 const ControlRow kShortRangeRows[] = {
     // name      kind                          left top  width height text            tab     box      flags
-    {"Image16", ControlKind::PictureAutoSize,  80,  16,  387,  237},
-    {"Image17", ControlKind::PictureAutoSize,  72,  16,  406,  241, "",              kNoTab, nullptr, kHidden},
+    {"Image16", ControlKind::PictureAutoSize,  80,  16,    0,    0},
+    {"Image17", ControlKind::PictureAutoSize,  72,  16,    0,    0, "",              kNoTab, nullptr, kHidden},
     {"BitBtn2", ControlKind::BitButton,        72,  272, 105,  25,  "模型",          0},
     {"BitBtn3", ControlKind::BitButton,        368, 272, 113,  25,  "电路参数参考",  1},
 };
 
 const ControlRow kDirectlyMatchedRows[] = {
-    {"Image18", ControlKind::PictureAutoSize,  104, 24,  375,  243},
-    {"Image19", ControlKind::PictureAutoSize,  96,  24,  409,  243, "",              kNoTab, nullptr, kHidden},
+    {"Image18", ControlKind::PictureAutoSize,  104, 24,    0,    0},
+    {"Image19", ControlKind::PictureAutoSize,  96,  24,    0,    0, "",              kNoTab, nullptr, kHidden},
     {"BitBtn4", ControlKind::BitButton,        96,  280, 97,   25,  "模型",          0},
     {"BitBtn5", ControlKind::BitButton,        400, 280, 97,   25,  "参数选择",      1},
 };
@@ -48,12 +50,12 @@ const NotebookPage kTopologyPages[] = {
 
 // ---- TabbedNotebook5: the directly matched antenna of about 700 ohms -------
 
-const ControlRow kGuide700Model[] = {{"Image23", ControlKind::PictureAutoSize, 112, 32, 300, 246}};
-const ControlRow kGuide700Inductance[] = {{"Image24", ControlKind::PictureAutoSize, 8, 8, 537, 301}};
-const ControlRow kGuide700Resistance[] = {{"Image9", ControlKind::PictureAutoSize, 24, 16, 506, 231}};
-const ControlRow kGuide700Capacitance[] = {{"Image25", ControlKind::PictureAutoSize, 24, 32, 526, 247}};
-const ControlRow kGuide700Ranges[] = {{"Image26", ControlKind::PictureAutoSize, 8, 0, 543, 308}};
-const ControlRow kGuide700Tuning[] = {{"Image27", ControlKind::PictureAutoSize, 8, 0, 553, 302}};
+const ControlRow kGuide700Model[] = {{"Image23", ControlKind::PictureAutoSize, 112, 32, 0, 0}};
+const ControlRow kGuide700Inductance[] = {{"Image24", ControlKind::PictureAutoSize, 8, 8, 0, 0}};
+const ControlRow kGuide700Resistance[] = {{"Image9", ControlKind::PictureAutoSize, 24, 16, 0, 0}};
+const ControlRow kGuide700Capacitance[] = {{"Image25", ControlKind::PictureAutoSize, 24, 32, 0, 0}};
+const ControlRow kGuide700Ranges[] = {{"Image26", ControlKind::PictureAutoSize, 8, 0, 0, 0}};
+const ControlRow kGuide700Tuning[] = {{"Image27", ControlKind::PictureAutoSize, 8, 0, 0, 0}};
 
 const NotebookPage kGuide700Pages[] = {
     {"电路结构模型", kGuide700Model},
@@ -67,10 +69,10 @@ const NotebookPage kGuide700Pages[] = {
 // ---- TabbedNotebook6: the 50 ohm antenna -----------------------------------
 // Image29 is natural: its picture (598 x 319) loses 5 columns at the right.
 
-const ControlRow kGuide50Model[] = {{"Image28", ControlKind::PictureAutoSize, 8, 8, 591, 325}};
+const ControlRow kGuide50Model[] = {{"Image28", ControlKind::PictureAutoSize, 8, 8, 0, 0}};
 const ControlRow kGuide50Inductance[] = {{"Image29", ControlKind::PictureNatural, 8, 16, 593, 329}};
-const ControlRow kGuide50Components[] = {{"Image30", ControlKind::PictureAutoSize, 8, 16, 595, 320}};
-const ControlRow kGuide50Tuning[] = {{"Image31", ControlKind::PictureAutoSize, 0, 8, 608, 324}};
+const ControlRow kGuide50Components[] = {{"Image30", ControlKind::PictureAutoSize, 8, 16, 0, 0}};
+const ControlRow kGuide50Tuning[] = {{"Image31", ControlKind::PictureAutoSize, 0, 8, 0, 0}};
 
 const NotebookPage kGuide50Pages[] = {
     {"电路结构模型", kGuide50Model},

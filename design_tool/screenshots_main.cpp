@@ -8,7 +8,7 @@
 #include <QAbstractButton>
 #include <QDir>
 
-#include "design_tool/Unit1.h"
+#include "design_tool/design_tool_window.h"
 #include "design_tool/maker_link.h"
 #include "pages/program_title.h"
 #include "ui/application_startup.h"
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   NoWebPages noWebPages;
-  TForm1 Form1(&noWebPages);
+  DesignToolWindow Form1(&noWebPages);
   Form1.show();
 
   int failures = 0;

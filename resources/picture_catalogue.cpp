@@ -6,6 +6,7 @@ namespace antenna {
 namespace {
 
 using F = PictureFormat;
+// id, format, width, height, in the compact calculator too, what it shows
 constexpr std::array<PictureEntry, 25> kCatalogue{{
     {"Image8", F::Jpeg420, 758, 138, true, "页眉：城市夜景，天线与电脑"},
     {"Image1", F::Jpeg420, 633, 569, true, "印制天线板：沿板边的矩形多圈线圈和匹配元件位置"},

@@ -1,6 +1,7 @@
 #pragma once
 // The catalogue of the 25 reference pictures: id, stored format, pixel size
-// and what the picture shows, in the words a screen reader says for it.
+// and what the picture shows, in the words a screen reader says for it and
+// the generator prints beside the id.
 // Toolkit-free, so the generator, the decoder and the tests share one table.
 #include <span>
 #include <string_view>

@@ -1,8 +1,6 @@
 #include "ui/guarded_application.h"
 
-#include <exception>
-
-#include "core/calc_fault.h"
+#include "core/error_report_text.h"
 #include "ui/report_forms.h"
 
 namespace antenna::ui {
@@ -13,15 +11,7 @@ void reportCurrentFailure() {
   // The report is shown from inside the catch blocks: by then the failed
   // handler's frames are gone, and the report's own event loop runs through
   // the same guard.
-  try {
-    throw;
-  } catch (const antenna::CalcFault& fault) {
-    showDefaultErrorReport(QString::fromStdString(fault.message()));
-  } catch (const std::exception& failure) {
-    showDefaultErrorReport(QString::fromLocal8Bit(failure.what()));
-  } catch (...) {
-    showDefaultErrorReport(QString::fromLatin1(kUnknownFailureMessage));
-  }
+  showDefaultErrorReport(QString::fromStdString(antenna::currentFailureMessage()));
 }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event) {

@@ -21,10 +21,9 @@ class GuardedApplication : public QApplication {
   bool notify(QObject* receiver, QEvent* event) override;
 };
 
-using antenna::kUnknownFailureMessage;
-
-// Shows the default error report for the failure being handled. Call it only
-// from inside a catch block.
+// Shows the default error report for the failure being handled, worded by
+// currentFailureMessage() (core/error_report_text.h). Call it only from inside
+// a catch block.
 void reportCurrentFailure();
 
 // Runs an event handler inside the guard. A failure it lets escape is reported

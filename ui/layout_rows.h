@@ -31,7 +31,7 @@ namespace antenna::ui {
 enum class ControlKind {
   Label,             // one line of text painted on the parent
   PictureStretched,  // picture box, picture scaled to fill the box
-  PictureAutoSize,   // picture box that takes its picture's size
+  PictureAutoSize,   // picture box that takes its picture's size from the catalogue (rows say 0 x 0)
   PictureNatural,    // picture box, picture at its own size, clipped
   Edit,              // one-line edit field
   Button,            // push button

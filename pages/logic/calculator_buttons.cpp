@@ -10,6 +10,7 @@
 #include "core/parse_field_number.h"
 #include "core/round_to_float32.h"
 #include "core/summary_checks.h"
+#include "pages/logic/calculator_field_table.h"
 
 namespace antenna {
 
@@ -55,96 +56,96 @@ void CalculatorButtons::route(Steps steps) {
 void CalculatorButtons::perimeterSteps() {
   long double p = 0;
   if (fields_.shape() == CoilShape::Rectangular) {
-    long double a = extended("Edit15");
-    long double b = extended("Edit16");
+    long double a = extended(field::kOutlineSideA);
+    long double b = extended(field::kOutlineSideB);
     p = coilPerimeter(CoilShape::Rectangular, a, b, 0.0L);
   } else {
-    long double d = extended("Edit17");
+    long double d = extended(field::kOutlineDiameter);
     p = coilPerimeter(CoilShape::Circular, 0.0L, 0.0L, d);
   }
-  write("Edit2", formatGeneral(p));
+  write(field::kPerimeter, formatGeneral(p));
 }
 
 void CalculatorButtons::coilSteps() {
   CoilInputs in;
-  in.turns = quantity("Edit1");
-  in.perimeter = quantity("Edit2");
-  in.width = quantity("Edit3");
-  in.thickness = quantity("Edit4");
+  in.turns = quantity(field::kTurns);
+  in.perimeter = quantity(field::kPerimeter);
+  in.width = quantity(field::kTraceWidth);
+  in.thickness = quantity(field::kCopperThickness);
   in.shape = fields_.shape();
   // Rant is on screen before the inductance step can fault.
-  write("Edit5", formatGeneral(coilResistance(in)));
-  write("Edit6", formatGeneral(coilInductance(in)));
+  write(field::kRant, formatGeneral(coilResistance(in)));
+  write(field::kLant, formatGeneral(coilInductance(in)));
 }
 
 void CalculatorButtons::matchingSteps() {
   // Lant is read first, so it is the text a report names when both are bad.
-  float lant = quantity("Edit6");
-  float rant = quantity("Edit5");
+  float lant = quantity(field::kLant);
+  float rant = quantity(field::kRant);
   float rext = matchingRext(lant, rant);
-  write("Edit7", formatGeneral(rext));
+  write(field::kRext, formatGeneral(rext));
   float cs = matchingCs(lant, rant, rext);
-  write("Edit8", formatGeneral(cs));
+  write(field::kCs, formatGeneral(cs));
   float cp = matchingCp(lant, cs);
-  write("Edit9", formatGeneral(cp));
+  write(field::kCp, formatGeneral(cp));
 }
 
 void CalculatorButtons::transferSteps() {
   // All five are parsed before anything is written: a bad source leaves the
   // whole summary as it was.
-  float rant = quantity("Edit5");
-  float lant = quantity("Edit6");
-  float rext = quantity("Edit7");
-  float cs = quantity("Edit8");
-  float cp = quantity("Edit9");
+  float rant = quantity(field::kRant);
+  float lant = quantity(field::kLant);
+  float rext = quantity(field::kRext);
+  float cs = quantity(field::kCs);
+  float cp = quantity(field::kCp);
   auto texts = summaryTransfer(rant, lant, rext, cs, cp);
-  write("Edit10", std::move(texts[0]));
-  write("Edit11", std::move(texts[1]));
-  write("Edit12", std::move(texts[2]));
-  write("Edit13", std::move(texts[3]));
-  write("Edit14", std::move(texts[4]));
+  write(field::kSummaryRant, std::move(texts[0]));
+  write(field::kSummaryLant, std::move(texts[1]));
+  write(field::kSummaryRe, std::move(texts[2]));
+  write(field::kSummaryCs, std::move(texts[3]));
+  write(field::kSummaryCp, std::move(texts[4]));
 }
 
 void CalculatorButtons::resonanceSteps() {
-  check("Edit10");  // Rant is not used, but a non-number still fails the click
-  float lant = quantity("Edit11");
-  float cs = quantity("Edit13");
-  float cp = quantity("Edit14");
+  check(field::kSummaryRant);  // Rant is not used, but a non-number still fails the click
+  float lant = quantity(field::kSummaryLant);
+  float cs = quantity(field::kSummaryCs);
+  float cp = quantity(field::kSummaryCp);
   float fr = resonanceFrequency(lant, cs, cp);
-  write("Label34", formatFixed2(fr));
-  write("Label33", formatFixed2(resonanceDeviation(fr)) + "%");
+  write(field::kResonance, formatFixed2(fr));
+  write(field::kDeviation, formatFixed2(resonanceDeviation(fr)) + "%");
 }
 
 void CalculatorButtons::qualitySteps() {
-  float rant = quantity("Edit10");
-  float lant = quantity("Edit11");
-  float re = quantity("Edit12");
+  float rant = quantity(field::kSummaryRant);
+  float lant = quantity(field::kSummaryLant);
+  float re = quantity(field::kSummaryRe);
   float q = 0;
   if (program_ == Program::DesignTool) {
-    check("Edit13");
-    check("Edit14");
+    check(field::kSummaryCs);
+    check(field::kSummaryCp);
     // The two-decimal Fr on screen, not the unrounded frequency.
-    float fr = quantity("Label34");
+    float fr = quantity(field::kResonance);
     q = qEstimate(rant, lant, re, fr);
   } else {
     q = qEstimate(rant, lant, re);
   }
-  write("Label27", formatFixed2(q));
+  write(field::kQuality, formatFixed2(q));
 }
 
-long double CalculatorButtons::extended(std::string_view field) const {
+long double CalculatorButtons::extended(CalculatorField field) const {
   return parseFieldNumber(fields_.text(field));
 }
 
-float CalculatorButtons::quantity(std::string_view field) const {
+float CalculatorButtons::quantity(CalculatorField field) const {
   return roundToFloat32(parseFieldNumber(fields_.text(field)));
 }
 
-void CalculatorButtons::check(std::string_view field) const {
+void CalculatorButtons::check(CalculatorField field) const {
   (void)parseFieldNumber(fields_.text(field));
 }
 
-void CalculatorButtons::write(std::string_view field, std::string text) {
+void CalculatorButtons::write(CalculatorField field, std::string text) {
   fields_.setText(field, std::move(text));
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "pages/logic/calculator_field_table.h"
 #include "pages/logic/calculator_fields.h"
 #include "pages/logic/program.h"
 #include "pages/logic/report_sink.h"
@@ -66,12 +67,12 @@ class CalculatorButtons {
   void qualitySteps();
 
   // Parse at full extended precision (perimeter sides).
-  long double extended(std::string_view field) const;
+  long double extended(CalculatorField field) const;
   // Parse, then hold as a 32-bit Quantity.
-  float quantity(std::string_view field) const;
+  float quantity(CalculatorField field) const;
   // Parse only to make sure the field holds a number; the value is dropped.
-  void check(std::string_view field) const;
-  void write(std::string_view field, std::string text);
+  void check(CalculatorField field) const;
+  void write(CalculatorField field, std::string text);
 
   Program program_;
   CalculatorFields& fields_;

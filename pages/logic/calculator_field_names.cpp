@@ -3,17 +3,21 @@
 #include <algorithm>
 #include <array>
 
+#include "pages/logic/calculator_field_table.h"
+
 namespace antenna {
 namespace {
 
-constexpr std::array<std::string_view, 20> kDesignToolFields = {
-    "Edit1",  "Edit2",  "Edit3",  "Edit4",  "Edit5",  "Edit6",  "Edit15",
-    "Edit16", "Edit17", "Edit7",  "Edit8",  "Edit9",  "Edit10", "Edit11",
-    "Edit12", "Edit13", "Edit14", "Label27", "Label34", "Label33"};
+constexpr auto kDesignToolFields = [] {
+  std::array<std::string_view, kCalculatorFieldTable.size()> names{};
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = kCalculatorFieldTable[i].name;
+  return names;
+}();
 
 // The compact calculator has no resonance check, hence no Label34/Label33;
-// they are the last two entries above so one table serves both.
+// they are the last two rows of the table so one list serves both.
 constexpr std::size_t kCompactFieldCount = kDesignToolFields.size() - 2;
+static_assert(std::string_view(kCalculatorFieldTable[kCompactFieldCount]) == field::kResonance);
 
 }  // namespace
 

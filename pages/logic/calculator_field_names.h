@@ -1,8 +1,8 @@
 #pragma once
-// Names of the calculator's edit fields and value labels, in page order:
-// Edit15 Edit16 Edit17 (outline) come after Edit1..Edit6 of the coil page.
-//   DesignTool:        Edit1..Edit17, Label27, Label34, Label33   (20 names)
-//   CompactCalculator: Edit1..Edit17, Label27                      (18 names)
+// Object names of the calculator's edit fields and value labels, in the page
+// order of kCalculatorFieldTable (calculator_field_table.h):
+//   DesignTool:        all 20 rows
+//   CompactCalculator: the first 18, without the resonance check's two labels
 // Every one of them shows its own name as a placeholder until FormCreate or a
 // handler writes it.
 #include <span>

@@ -1,9 +1,6 @@
 #include "pages/logic/calculator_session.h"
 
-#include <exception>
-
 #include "core/arithmetic_environment.h"
-#include "core/calc_fault.h"
 #include "core/error_report_text.h"
 #include "pages/logic/click_handlers.h"
 #include "pages/logic/start_texts.h"
@@ -23,24 +20,13 @@ bool CalculatorSession::press(std::string_view handler) {
   ClickHandler click = clickHandler(fields_.program(), handler);
   if (click == nullptr) return false;
   pressing_ = handler;
-  std::string message;
-  bool escaped = false;
   try {
     (buttons_.*click)();
-  } catch (const CalcFault& fault) {
-    escaped = true;
-    message = fault.message();
-  } catch (const std::exception& failure) {
-    escaped = true;
-    message = failure.what();
   } catch (...) {
-    escaped = true;
-    message = "Unknown failure";
-  }
-  if (escaped) {
+    // The guard the window would run the click in.
     resetArithmetic();
-    reports_.push_back(
-        {std::string(handler), ReportForm::DefaultErrorReport, errorReportText(message)});
+    reports_.push_back({std::string(handler), ReportForm::DefaultErrorReport,
+                        errorReportText(currentFailureMessage())});
   }
   pressing_ = {};
   return true;

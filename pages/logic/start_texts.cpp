@@ -7,27 +7,27 @@ namespace antenna {
 namespace {
 
 constexpr std::array<StartText, 9> kDesignToolStart = {{
-    {"Edit1", "2"},
-    {"Edit2", "0"},
-    {"Edit3", "1"},
-    {"Edit4", "0.13"},
-    {"Edit5", "0"},
-    {"Edit6", "0"},
-    {"Edit15", "60.5"},
-    {"Edit16", "54.5"},
-    {"Edit17", "0"},
+    {field::kTurns, "2"},
+    {field::kPerimeter, "0"},
+    {field::kTraceWidth, "1"},
+    {field::kCopperThickness, "0.13"},
+    {field::kRant, "0"},
+    {field::kLant, "0"},
+    {field::kOutlineSideA, "60.5"},
+    {field::kOutlineSideB, "54.5"},
+    {field::kOutlineDiameter, "0"},
 }};
 
 constexpr std::array<StartText, 9> kCompactStart = {{
-    {"Edit1", "1"},
-    {"Edit2", "0"},
-    {"Edit3", "1"},
-    {"Edit4", "0.13"},
-    {"Edit5", "0"},
-    {"Edit6", "0"},
-    {"Edit15", "115"},
-    {"Edit16", "75"},
-    {"Edit17", "0"},
+    {field::kTurns, "1"},
+    {field::kPerimeter, "0"},
+    {field::kTraceWidth, "1"},
+    {field::kCopperThickness, "0.13"},
+    {field::kRant, "0"},
+    {field::kLant, "0"},
+    {field::kOutlineSideA, "115"},
+    {field::kOutlineSideB, "75"},
+    {field::kOutlineDiameter, "0"},
 }};
 
 }  // namespace

@@ -16,13 +16,14 @@
 #include <span>
 #include <string_view>
 
+#include "pages/logic/calculator_field_table.h"
 #include "pages/logic/calculator_fields.h"
 #include "pages/logic/program.h"
 
 namespace antenna {
 
 struct StartText {
-  std::string_view field;
+  CalculatorField field;
   std::string_view text;
 };
 

@@ -9,7 +9,10 @@ using namespace calculator_test;
 
 namespace {
 
-using Texts = std::vector<std::pair<const char*, const char*>>;
+using Texts = std::vector<worked::FieldText>;
+using worked::placeholderOf;
+namespace field = antenna::field;
+constexpr antenna::Program kCompact = antenna::Program::CompactCalculator;
 
 struct FailureCase {
   const char* what;
@@ -22,90 +25,78 @@ struct FailureCase {
 
 const FailureCase kFailures[] = {
     {"coil parameters before the perimeter: Rant written, then Lant divides by zero",
-     {{"Edit5", "old Rant"}, {"Edit6", "old Lant"}},
+     {{field::kRant, "old Rant"}, {field::kLant, "old Lant"}},
      {},
      "Button2",
      "Floating point division by zero.",
-     {{"Edit5", "0"}, {"Edit6", "old Lant"}}},
+     {{field::kRant, "0"}, {field::kLant, "old Lant"}}},
     {"matching network at start: Rext written, then Cs divides by zero",
      {},
      {},
      "BitBtn1",
      "Floating point division by zero.",
-     {{"Edit7", "0"}, {"Edit8", "Edit8"}, {"Edit9", "Edit9"}}},
+     {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
     {"transfer before the matching network fails on the placeholder, writes nothing",
      {},
      {"Button1", "Button2"},
      "Button5",
      "'Edit7' is not a valid floating point value.",
-     {{"Edit10", "Edit10"}, {"Edit11", "Edit11"}, {"Edit12", "Edit12"}, {"Edit13", "Edit13"},
-      {"Edit14", "Edit14"}}},
+     {placeholderOf(field::kSummaryRant), placeholderOf(field::kSummaryLant), placeholderOf(field::kSummaryRe), placeholderOf(field::kSummaryCs),
+      placeholderOf(field::kSummaryCp)}},
     {"Q before the transfer fails on the placeholder of Edit10",
      {},
      {},
      "Button3",
      "'Edit10' is not a valid floating point value.",
-     {{"Label27", "Label27"}}},
+     {placeholderOf(field::kQuality)}},
     {"perimeter beyond the extended range overflows",
-     {{"Edit15", "6e4931"}, {"Edit16", "6e4931"}},
+     {{field::kOutlineSideA, "6e4931"}, {field::kOutlineSideB, "6e4931"}},
      {},
      "Button1",
      "Floating point overflow.",
-     {{"Edit2", "0"}}},
+     {{field::kPerimeter, "0"}}},
     {"a typing error in N is named in the report",
-     {{"Edit1", "2 turns"}},
+     {{field::kTurns, "2 turns"}},
      {"Button1"},
      "Button2",
      "'2 turns' is not a valid floating point value.",
-     {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"N too large for a 32-bit float overflows",
-     {{"Edit1", "1e39"}},
+     {{field::kTurns, "1e39"}},
      {"Button1"},
      "Button2",
      "Floating point overflow.",
-     {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"matching network parses Lant before Rant",
-     {{"Edit5", "bad R"}, {"Edit6", "bad L"}},
+     {{field::kRant, "bad R"}, {field::kLant, "bad L"}},
      {},
      "BitBtn1",
      "'bad L' is not a valid floating point value.",
-     {{"Edit7", "Edit7"}}},
+     {placeholderOf(field::kRext)}},
     {"transfer parses Rant before Lant",
-     {{"Edit5", "bad R"}, {"Edit6", "bad L"}},
+     {{field::kRant, "bad R"}, {field::kLant, "bad L"}},
      {},
      "Button5",
      "'bad R' is not a valid floating point value.",
-     {{"Edit10", "Edit10"}}},
+     {placeholderOf(field::kSummaryRant)}},
     {"Q parses Edit10, Edit11, Edit12 in that order",
-     {{"Edit10", "1"}, {"Edit11", "bad L"}, {"Edit12", "bad Re"}},
+     {{field::kSummaryRant, "1"}, {field::kSummaryLant, "bad L"}, {field::kSummaryRe, "bad Re"}},
      {},
      "Button3",
      "'bad L' is not a valid floating point value.",
-     {{"Label27", "Label27"}}},
+     {placeholderOf(field::kQuality)}},
     {"a field text that looks like markup is reported as typed",
-     {{"Edit3", "<b>1</b>"}},
+     {{field::kTraceWidth, "<b>1</b>"}},
      {"Button1"},
      "Button2",
      "'<b>1</b>' is not a valid floating point value.",
-     {{"Edit5", "0"}}},
+     {{field::kRant, "0"}}},
 };
 
-struct RoadStep {
-  const char* button;
-  Texts written;
-};
-
-// The compact calculator's typical road from its start texts.
-const RoadStep kTypicalRoad[] = {
-    {"Button1", {{"Edit2", "380"}}},
-    {"Button2", {{"Edit5", "0.251969248056412"}, {"Edit6", "339.733001708984"}}},
-    {"BitBtn1",
-     {{"Edit7", "0.574618637561798"}, {"Edit8", "52.1894989013672"}, {"Edit9", "353.714752197266"}}},
-    {"Button5",
-     {{"Edit10", "0.25"}, {"Edit11", "339.73"}, {"Edit12", "0.57"}, {"Edit13", "52.19"},
-      {"Edit14", "353.71"}}},
-    {"Button3", {{"Label27", "35.28"}}},
-};
+// A text of the typical road as it shows under the decimal separator ",".
+QString withComma(antenna::CalculatorField f) {
+  return QString::fromUtf8(worked::textAfterRoad(kCompact, f).data()).replace('.', ',');
+}
 
 }  // namespace
 
@@ -125,12 +116,12 @@ class CalculatorRoadTest : public QObject {
 
  private:
   void runRoad();
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<CalculatorWindow> form_;
 };
 
 void CalculatorRoadTest::init() {
   antenna::setDecimalSeparator('.');
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<CalculatorWindow>();
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -141,20 +132,21 @@ void CalculatorRoadTest::cleanup() {
 }
 
 void CalculatorRoadTest::runRoad() {
-  for (const RoadStep& step : kTypicalRoad) {
+  for (const worked::RoadStep& step : worked::typicalRoad(kCompact)) {
     bool timedOut = false;
     const auto boxes = click(*form_, step.button, &timedOut);
     QVERIFY2(!timedOut, step.button);
     QVERIFY2(boxes.empty(), qPrintable(QString(step.button) + " reported: " +
                                        (boxes.empty() ? QString() : boxes.front().text)));
-    for (const auto& [field, text] : step.written) QCOMPARE(fieldText(*form_, field), QString(text));
+    for (const worked::FieldText& written : step.written)
+      QCOMPARE(fieldText(*form_, written.field), QString(written.text));
   }
 }
 
 void CalculatorRoadTest::typicalRoadInPageOrder() {
   runRoad();
   // The value label takes the width of its new caption.
-  auto* q = antenna::ui::control<antenna::ui::FormLabel>(form_.get(), "Label27");
+  auto* q = antenna::ui::control<antenna::ui::FormLabel>(form_.get(), field::kQuality.name);
   QCOMPARE(q->size(), q->captionSize());
 }
 
@@ -166,7 +158,8 @@ void CalculatorRoadTest::failureReportsAndFieldsWritten_data() {
 void CalculatorRoadTest::failureReportsAndFieldsWritten() {
   QFETCH(int, row);
   const FailureCase& c = kFailures[row];
-  for (const auto& [field, text] : c.typed) type(*form_, field, QString::fromUtf8(text));
+  for (const worked::FieldText& typed : c.typed)
+    type(*form_, typed.field, QString::fromUtf8(typed.text));
   for (const char* button : c.before) QVERIFY2(click(*form_, button).empty(), button);
 
   bool timedOut = false;
@@ -176,7 +169,8 @@ void CalculatorRoadTest::failureReportsAndFieldsWritten() {
   QCOMPARE(boxes[0].text, QString::fromUtf8(c.report));
   QCOMPARE(boxes[0].title, programTitle());
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-  for (const auto& [field, text] : c.after) QCOMPARE(fieldText(*form_, field), QString(text));
+  for (const worked::FieldText& after : c.after)
+    QCOMPARE(fieldText(*form_, after.field), QString(after.text));
   QVERIFY2(form_->isVisible(), "the window must stay open after a report");
 }
 
@@ -190,14 +184,15 @@ void CalculatorRoadTest::windowUsableAfterAReport() {
 
 void CalculatorRoadTest::qualityIgnoresEdit13AndEdit14() {
   runRoad();
-  type(*form_, "Edit13", "not read");
-  type(*form_, "Edit14", "");
-  type(*form_, "Edit12", "1");  // Re changed: Q follows
+  type(*form_, field::kSummaryCs, "not read");
+  type(*form_, field::kSummaryCp, "");
+  type(*form_, field::kSummaryRe, "1");  // Re changed: Q follows
   QVERIFY(click(*form_, "Button3").empty());
-  QVERIFY(fieldText(*form_, "Label27") != "35.28");
-  type(*form_, "Edit12", "0.57");
+  const QString roadQ = QString::fromUtf8(worked::textAfterRoad(kCompact, field::kQuality).data());
+  QVERIFY(fieldText(*form_, field::kQuality) != roadQ);
+  type(*form_, field::kSummaryRe, worked::textAfterRoad(kCompact, field::kSummaryRe).data());
   QVERIFY(click(*form_, "Button3").empty());
-  QCOMPARE(fieldText(*form_, "Label27"), QString("35.28"));
+  QCOMPARE(fieldText(*form_, field::kQuality), roadQ);
 }
 
 void CalculatorRoadTest::circleUsesDiameterOnly() {
@@ -205,10 +200,10 @@ void CalculatorRoadTest::circleUsesDiameterOnly() {
   showPagesOf(*form_, circle);
   QTest::mouseClick(circle, Qt::LeftButton, {}, QPoint(5, circle->height() / 2));
   QVERIFY(circle->isChecked());
-  type(*form_, "Edit15", "not a side");
-  type(*form_, "Edit16", "");
+  type(*form_, field::kOutlineSideA, "not a side");
+  type(*form_, field::kOutlineSideB, "");
   QVERIFY(click(*form_, "Button1").empty());
-  QCOMPARE(fieldText(*form_, "Edit2"), QString("0"));
+  QCOMPARE(fieldText(*form_, field::kPerimeter), QString("0"));
 }
 
 void CalculatorRoadTest::commaAsRegionalSeparator() {
@@ -219,16 +214,13 @@ void CalculatorRoadTest::commaAsRegionalSeparator() {
   QCOMPARE(boxes.size(), size_t(1));
   QCOMPARE(boxes[0].text, QString("'0.13' is not a valid floating point value."));
 
-  type(*form_, "Edit4", "0,13");
-  const std::pair<const char*, const char*> expected[] = {
-      {"Edit5", "0,251969248056412"}, {"Edit6", "339,733001708984"},
-      {"Edit7", "0,574618637561798"}, {"Edit10", "0,25"},
-      {"Edit14", "353,71"},           {"Label27", "35,28"},
-  };
+  type(*form_, field::kCopperThickness, "0,13");
   for (const char* button : {"Button2", "BitBtn1", "Button5", "Button3"}) {
     QVERIFY2(click(*form_, button).empty(), button);
   }
-  for (const auto& [field, text] : expected) QCOMPARE(fieldText(*form_, field), QString(text));
+  for (antenna::CalculatorField f : {field::kRant, field::kLant, field::kRext,
+                                     field::kSummaryRant, field::kSummaryCp, field::kQuality})
+    QCOMPARE(fieldText(*form_, f), withComma(f));
 }
 
 CALCULATOR_TEST_MAIN(CalculatorRoadTest)

@@ -3,9 +3,10 @@
 // the shared window driver; this adds what only they need.
 #include <vector>
 
-#include "calculator/Unit1.h"
+#include "calculator/calculator_window.h"
 #include "pages/calculator_page_set.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/worked_examples.h"
 #include "ui/application_startup.h"
 #include "ui/group_box.h"
 #include "ui/push_button.h"

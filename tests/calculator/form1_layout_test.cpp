@@ -1,11 +1,19 @@
 // Form1 of the compact calculator as it opens: window, header, every control
 // of the four pages where the layout puts it, start texts and placeholders,
 // stacking and Tab order, and scrolling when the window is made small.
+//
+// The geometry and captions below restate the layout tables on purpose: they
+// are the independent record of the window as it must look, so a slip in a
+// layout row (or in the builder) fails here instead of moving a control
+// unseen. Change both when the window is meant to change.
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "calculator_test_support.h"
+#include "pages/logic/calculator_field_names.h"
 #include "tests/support/caption_room.h"
 #include "ui/group_box.h"
 #include "ui/memo.h"
@@ -104,8 +112,8 @@ struct Caption {
   const char* text;
 };
 
-// Captions, start texts (FormCreate) and placeholders (a control's own name).
-const Caption kTextsAtStart[] = {
+// Captions of the controls that are not calculator fields.
+const Caption kCaptions[] = {
     {"Label2", "Lant=200~1500nH"},
     {"Label3", "Cant=10~40pF"},
     {"Label4", "Rant=0.3~1.2R"},
@@ -140,27 +148,23 @@ const Caption kTextsAtStart[] = {
     {"Button3", "Q值估算"},
     {"Button4", "保存到文件中"},
     {"Button5", "获取参数结果"},
-    // Start texts of the compact calculator.
-    {"Edit1", "1"},
-    {"Edit2", "0"},
-    {"Edit3", "1"},
-    {"Edit4", "0.13"},
-    {"Edit5", "0"},
-    {"Edit6", "0"},
-    {"Edit15", "115"},
-    {"Edit16", "75"},
-    {"Edit17", "0"},
-    // Placeholders.
-    {"Edit7", "Edit7"},
-    {"Edit8", "Edit8"},
-    {"Edit9", "Edit9"},
-    {"Edit10", "Edit10"},
-    {"Edit11", "Edit11"},
-    {"Edit12", "Edit12"},
-    {"Edit13", "Edit13"},
-    {"Edit14", "Edit14"},
-    {"Label27", "Label27"},
 };
+
+// The captions, then the start texts FormCreate writes (the shared worked
+// examples) and every other field's placeholder, its own name.
+std::vector<Caption> allTextsAtStart() {
+  std::vector<Caption> texts(std::begin(kCaptions), std::end(kCaptions));
+  const auto start = worked::startTexts(antenna::Program::CompactCalculator);
+  for (const worked::FieldText& t : start) texts.push_back({t.field.name, t.text});
+  for (const antenna::CalculatorField& f : antenna::kCalculatorFieldTable) {
+    const bool started = std::any_of(start.begin(), start.end(), [&](const worked::FieldText& t) {
+      return std::string_view(t.field) == f;
+    });
+    if (!started && antenna::isCalculatorField(antenna::Program::CompactCalculator, f))
+      texts.push_back({f.name, f.name});
+  }
+  return texts;
+}
 
 QString captionOf(QWidget* w) {
   if (auto* label = qobject_cast<FormLabel*>(w)) return label->text();
@@ -201,11 +205,11 @@ class Form1LayoutTest : public QObject {
   void everyCaptionWhole();
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<CalculatorWindow> form_;
 };
 
 void Form1LayoutTest::init() {
-  form_ = std::make_unique<TForm1>();
+  form_ = std::make_unique<CalculatorWindow>();
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -298,7 +302,7 @@ void Form1LayoutTest::everyControlWhereTheLayoutPutsIt() {
 void Form1LayoutTest::textsAtStart_data() {
   QTest::addColumn<QString>("name");
   QTest::addColumn<QString>("text");
-  for (const Caption& c : kTextsAtStart) QTest::newRow(c.name) << c.name << QString::fromUtf8(c.text);
+  for (const Caption& c : allTextsAtStart()) QTest::newRow(c.name) << c.name << QString::fromUtf8(c.text);
 }
 
 void Form1LayoutTest::textsAtStart() {
@@ -390,7 +394,7 @@ void Form1LayoutTest::largeWindowShowsBackgroundBeyond() {
 
 void Form1LayoutTest::button4AndRadioButtonsRunNothing() {
   QStringList before;
-  for (const Caption& c : kTextsAtStart) before << captionOf(control<QWidget>(form_.get(), c.name));
+  for (const Caption& c : allTextsAtStart()) before << captionOf(control<QWidget>(form_.get(), c.name));
 
   QVERIFY(click(*form_, "Button4").empty());
   auto* circle = control<antenna::ui::RadioButton>(form_.get(), "RadioButton2");
@@ -401,7 +405,7 @@ void Form1LayoutTest::button4AndRadioButtonsRunNothing() {
   QVERIFY(watcher.shown().empty());
 
   QStringList after;
-  for (const Caption& c : kTextsAtStart) after << captionOf(control<QWidget>(form_.get(), c.name));
+  for (const Caption& c : allTextsAtStart()) after << captionOf(control<QWidget>(form_.get(), c.name));
   QCOMPARE(after, before);
 }
 

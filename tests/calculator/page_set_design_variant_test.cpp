@@ -9,6 +9,7 @@ using antenna::CalculatorPageSet;
 using antenna::Program;
 using antenna::ui::control;
 using antenna::ui::FormLabel;
+namespace field = antenna::field;
 
 namespace {
 
@@ -40,20 +41,6 @@ const SummaryControl kDesignSummary[] = {
     {"Button3", {504, 280, 97, 25}, "Q值估算"},
     {"Button4", {8, 280, 97, 25}, "保存到文件中"},
     {"Button6", {504, 184, 89, 25}, "谐振频率计算"},
-};
-
-using Texts = std::vector<std::pair<const char*, const char*>>;
-
-const std::pair<const char*, Texts> kDesignRoad[] = {
-    {"Button1", {{"Edit2", "230"}}},
-    {"Button2", {{"Edit5", "0.305015385150909"}, {"Edit6", "635.612121582031"}}},
-    {"BitBtn1",
-     {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"}, {"Edit9", "178.799362182617"}}},
-    {"Button5",
-     {{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"}, {"Edit13", "38.16"},
-      {"Edit14", "178.80"}}},
-    {"Button6", {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
-    {"Button3", {{"Label27", "34.92"}}},
 };
 
 QString textOf(QWidget* w) {
@@ -118,15 +105,14 @@ void PageSetDesignVariantTest::summaryPageLayout() {
 }
 
 void PageSetDesignVariantTest::designStartTexts() {
-  const std::pair<const char*, const char*> start[] = {
-      {"Edit1", "2"},  {"Edit2", "0"},     {"Edit3", "1"},     {"Edit4", "0.13"},
-      {"Edit5", "0"},  {"Edit6", "0"},     {"Edit15", "60.5"}, {"Edit16", "54.5"},
-      {"Edit17", "0"}, {"Edit7", "Edit7"}, {"Edit12", "Edit12"}};
-  for (const auto& [field, text] : start) QCOMPARE(fieldText(*window_, field), QString(text));
+  for (const worked::FieldText& start : worked::startTexts(Program::DesignTool))
+    QCOMPARE(fieldText(*window_, start.field), QString(start.text));
+  for (antenna::CalculatorField placeholder : {antenna::field::kRext, antenna::field::kSummaryRe})
+    QCOMPARE(fieldText(*window_, placeholder), QString(placeholder.name));
 }
 
 void PageSetDesignVariantTest::summaryTabOrder() {
-  type(*window_, "Edit10", "1");
+  type(*window_, field::kSummaryRant, "1");
   const QStringList expected = {"Edit10", "Edit11",  "Edit12",  "Edit13", "Edit14",
                                 "Button3", "Button4", "Button5", "Button6"};
   QStringList walked{QApplication::focusWidget()->objectName()};
@@ -138,20 +124,21 @@ void PageSetDesignVariantTest::summaryTabOrder() {
 }
 
 void PageSetDesignVariantTest::typicalRoadThroughResonance() {
-  for (const auto& [button, written] : kDesignRoad) {
-    QVERIFY2(click(*window_, button).empty(), button);
-    for (const auto& [field, text] : written) QCOMPARE(fieldText(*window_, field), QString(text));
+  for (const worked::RoadStep& step : worked::typicalRoad(Program::DesignTool)) {
+    QVERIFY2(click(*window_, step.button).empty(), step.button);
+    for (const worked::FieldText& written : step.written)
+      QCOMPARE(fieldText(*window_, written.field), QString(written.text));
   }
 }
 
 void PageSetDesignVariantTest::catchingHandlersShowTheFixedPrompt_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("unchanged");  // a field the failed click must not write
-  QTest::newRow("coil parameters on the zero perimeter") << "Button2" << "Edit6";
-  QTest::newRow("matching network on the zero Lant") << "BitBtn1" << "Edit8";
-  QTest::newRow("transfer on the placeholder Edit7") << "Button5" << "Edit10";
-  QTest::newRow("resonance on the placeholder Edit10") << "Button6" << "Label34";
-  QTest::newRow("Q before the resonance check") << "Button3" << "Label27";
+  QTest::newRow("coil parameters on the zero perimeter") << "Button2" << QString(field::kLant.name);
+  QTest::newRow("matching network on the zero Lant") << "BitBtn1" << QString(field::kCs.name);
+  QTest::newRow("transfer on the placeholder Edit7") << "Button5" << QString(field::kSummaryRant.name);
+  QTest::newRow("resonance on the placeholder Edit10") << "Button6" << QString(field::kResonance.name);
+  QTest::newRow("Q before the resonance check") << "Button3" << QString(field::kQuality.name);
 }
 
 void PageSetDesignVariantTest::catchingHandlersShowTheFixedPrompt() {
@@ -170,13 +157,13 @@ void PageSetDesignVariantTest::catchingHandlersShowTheFixedPrompt() {
 }
 
 void PageSetDesignVariantTest::perimeterFailureReachesTheErrorReport() {
-  type(*window_, "Edit15", "6e4931");
-  type(*window_, "Edit16", "6e4931");
+  type(*window_, field::kOutlineSideA, "6e4931");
+  type(*window_, field::kOutlineSideB, "6e4931");
   const auto boxes = click(*window_, "Button1");
   QCOMPARE(boxes.size(), size_t(1));
   QCOMPARE(boxes[0].text, QString("Floating point overflow."));
   QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-  QCOMPARE(fieldText(*window_, "Edit2"), QString("0"));
+  QCOMPARE(fieldText(*window_, field::kPerimeter), QString("0"));
 }
 
 CALCULATOR_TEST_MAIN(PageSetDesignVariantTest)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calc_process.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -112,46 +113,53 @@ TEST(CliWorkedExamples, TextTooLargeFor32BitsFaultsOnlyAsQuantity) {
 
 // Coil, matching and summary pages, from the start texts of each program.
 struct PageRow {
-  const char* what;
-  const char* request;
-  std::vector<std::pair<const char*, const char*>> texts;
+  std::string what;
+  json request;
+  std::vector<worked::FieldText> texts;
 };
 
-const std::vector<PageRow> kPages = {
-    {"design coil page",
-     R"({"program": "design", "press": ["Button1Click", "Button2Click"]})",
-     {{"Edit2", "230"}, {"Edit5", "0.305015385150909"}, {"Edit6", "635.612121582031"}}},
-    {"compact coil page",
-     R"({"program": "compact", "press": ["Button1Click", "Button2Click"]})",
-     {{"Edit2", "380"}, {"Edit5", "0.251969248056412"}, {"Edit6", "339.733001708984"}}},
-    {"circular outline",
-     R"({"program": "design", "shape": "circular", "set": {"Edit17": "20"}, "press": ["Button1Click"]})",
-     {{"Edit2", "62.8"}}},
-    {"design matching page",
-     R"({"program": "design", "set": {"Edit6": "635.612121582031", "Edit5": "0.305015385150909"}, "press": ["BitBtn1Click"]})",
-     {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"}, {"Edit9", "178.799362182617"}}},
-    {"compact matching page",
-     R"({"program": "compact", "set": {"Edit6": "339.733001708984", "Edit5": "0.251969248056412"}, "press": ["BitBtn1Click"]})",
-     {{"Edit7", "0.574618637561798"}, {"Edit8", "52.1894989013672"}, {"Edit9", "353.714752197266"}}},
-    {"design summary page",
-     R"({"program": "design", "press": ["Button1Click", "Button2Click", "BitBtn1Click", "Button5Click", "Button6Click", "Button3Click"]})",
-     {{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"}, {"Edit13", "38.16"},
-      {"Edit14", "178.80"}, {"Label34", "13.56"}, {"Label33", "0.00%"}, {"Label27", "34.92"}}},
-    {"compact summary page",
-     R"({"program": "compact", "press": ["Button1Click", "Button2Click", "BitBtn1Click", "Button5Click", "Button3Click"]})",
-     {{"Edit10", "0.25"}, {"Edit11", "339.73"}, {"Edit12", "0.57"}, {"Edit13", "52.19"},
-      {"Edit14", "353.71"}, {"Label27", "35.28"}}},
-};
+json programKey(Program program) {
+  return program == Program::DesignTool ? "design" : "compact";
+}
+
+std::vector<PageRow> pageRows() {
+  std::vector<PageRow> rows;
+  for (Program program : worked::kBothPrograms) {
+    // The typical road pressed up to each click, in one request each.
+    json press = json::array();
+    for (const worked::RoadStep& step : worked::typicalRoad(program)) {
+      press.push_back(step.handler);
+      rows.push_back({std::string(worked::programName(program)) + " road to " + step.handler,
+                      {{"program", programKey(program)}, {"press", press}},
+                      step.written});
+    }
+    // The matching page alone, from Rant and Lant typed in.
+    const worked::RoadStep& matching = worked::typicalRoad(program)[2];
+    json set = json::object();
+    for (const worked::FieldText& typed : worked::typicalRoad(program)[1].written)
+      set[typed.field.name] = typed.text;
+    rows.push_back({std::string(worked::programName(program)) + " matching page from typed texts",
+                    {{"program", programKey(program)}, {"set", set}, {"press", json::array({matching.handler})}},
+                    matching.written});
+  }
+  rows.push_back({"circular outline",
+                  json::parse(R"({"program": "design", "shape": "circular", "set": {"Edit17": "20"},
+                                  "press": ["Button1Click"]})"),
+                  {{field::kPerimeter, "62.8"}}});
+  return rows;
+}
 
 TEST(CliWorkedExamples, CalculatorPages) {
+  const std::vector<PageRow> rows = pageRows();
   std::string input;
-  for (const PageRow& row : kPages) input += std::string(row.request) + "\n";
+  for (const PageRow& row : rows) input += row.request.dump() + "\n";
   auto answers = answersTo(input);
-  ASSERT_EQ(answers.size(), kPages.size());
-  for (std::size_t i = 0; i < kPages.size(); ++i) {
-    SCOPED_TRACE(std::string(kPages[i].what) + ": " + answers[i].dump());
+  ASSERT_EQ(answers.size(), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(rows[i].what + ": " + answers[i].dump());
     EXPECT_EQ(answers[i]["reports"], json::array());
-    for (auto& [field, text] : kPages[i].texts) EXPECT_EQ(answers[i]["fields"][field], text) << field;
+    for (const worked::FieldText& expected : rows[i].texts)
+      EXPECT_EQ(answers[i]["fields"][expected.field.name], expected.text) << expected.field.name;
   }
 }
 

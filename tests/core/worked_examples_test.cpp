@@ -1,5 +1,7 @@
 // The typical road through the calculator, text in and text out, as the
-// pages do it: parse each field, hold it as 32 bits, compute, format.
+// pages do it: parse each field, hold it as 32 bits, compute, format. The
+// texts are the programs' worked examples (tests/support/worked_examples.h),
+// here reached through the formulas alone, without the button logic.
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@
 #include "core/round_to_float32.h"
 #include "core/summary_checks.h"
 #include "tests/core/arithmetic_fixture.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna {
 namespace {
@@ -24,6 +27,14 @@ class WorkedExamplesTest : public testing::ArithmeticTest {
   }
 };
 using testing::faultOf;
+using namespace field;
+constexpr Program kDesign = Program::DesignTool;
+constexpr Program kCompact = Program::CompactCalculator;
+
+// A field's text at the end of a program's typical road (or at its start).
+const char* at(Program program, CalculatorField f) {
+  return worked::textAfterRoad(program, f).data();  // the tables hold literals
+}
 
 float field(std::string_view text) {
   return roundToFloat32(parseFieldNumber(text));
@@ -47,8 +58,10 @@ TEST_F(WorkedExamplesTest, Perimeters) {
     const char* d;
     const char* shown;
   } cases[] = {
-      {"design_tool_start", CoilShape::Rectangular, "60.5", "54.5", "", "230"},
-      {"calculator_start", CoilShape::Rectangular, "115", "75", "", "380"},
+      {"design_tool_start", CoilShape::Rectangular, at(kDesign, kOutlineSideA),
+       at(kDesign, kOutlineSideB), "", at(kDesign, kPerimeter)},
+      {"calculator_start", CoilShape::Rectangular, at(kCompact, kOutlineSideA),
+       at(kCompact, kOutlineSideB), "", at(kCompact, kPerimeter)},
       {"full_precision_no_32_bit_artefact", CoilShape::Rectangular, "60.3", "54.1", "", "228.8"},
       {"circle_of_20", CoilShape::Circular, "", "", "20", "62.8"},
       {"circle_uses_3_14", CoilShape::Circular, "", "", "10", "31.4"},
@@ -59,94 +72,61 @@ TEST_F(WorkedExamplesTest, Perimeters) {
   }
 }
 
-struct Road {
-  const char* name;
-  // coil page
-  const char* turns;
-  const char* perimeter;
-  const char* width;
-  const char* thickness;
-  const char* rant;
-  const char* lant;
-  // matching page
-  const char* rext;
-  const char* cs;
-  const char* cp;
-  // summary page after the transfer
-  std::array<std::string, 5> summary;
-};
-
-const Road kRoads[] = {
-    {"design_tool",
-     "2",
-     "230",
-     "1",
-     "0.13",
-     "0.305015385150909",
-     "635.612121582031",
-     "1.24146163463593",
-     "38.1553916931152",
-     "178.799362182617",
-     {"0.31", "635.61", "1.24", "38.16", "178.80"}},
-    {"calculator",
-     "1",
-     "380",
-     "1",
-     "0.13",
-     "0.251969248056412",
-     "339.733001708984",
-     "0.574618637561798",
-     "52.1894989013672",
-     "353.714752197266",
-     {"0.25", "339.73", "0.57", "52.19", "353.71"}},
-};
-
 TEST_F(WorkedExamplesTest, CoilMatchingAndTransfer) {
-  for (const Road& r : kRoads) {
-    SCOPED_TRACE(r.name);
+  for (Program p : worked::kBothPrograms) {
+    SCOPED_TRACE(worked::programName(p));
     CoilInputs in;
-    in.turns = field(r.turns);
-    in.perimeter = field(r.perimeter);
-    in.width = field(r.width);
-    in.thickness = field(r.thickness);
+    in.turns = field(at(p, kTurns));
+    in.perimeter = field(at(p, kPerimeter));
+    in.width = field(at(p, kTraceWidth));
+    in.thickness = field(at(p, kCopperThickness));
     const std::string rant = formatGeneral(coilResistance(in));
     const std::string lant = formatGeneral(coilInductance(in));
-    EXPECT_EQ(rant, r.rant);
-    EXPECT_EQ(lant, r.lant);
+    EXPECT_EQ(rant, at(p, kRant));
+    EXPECT_EQ(lant, at(p, kLant));
 
     // The matching page re-reads Lant first, then Rant.
     const float lantValue = field(lant);
     const float rantValue = field(rant);
     const float rext = matchingRext(lantValue, rantValue);
     const float rextValue = field(formatGeneral(rext));
-    EXPECT_EQ(formatGeneral(rext), r.rext);
+    EXPECT_EQ(formatGeneral(rext), at(p, kRext));
     const float cs = matchingCs(lantValue, rantValue, rext);
-    EXPECT_EQ(formatGeneral(cs), r.cs);
-    EXPECT_EQ(formatGeneral(matchingCp(lantValue, cs)), r.cp);
+    EXPECT_EQ(formatGeneral(cs), at(p, kCs));
+    EXPECT_EQ(formatGeneral(matchingCp(lantValue, cs)), at(p, kCp));
     EXPECT_EQ(rextValue, rext) << "15 digits give the 32-bit value back";
 
-    const auto summary =
-        summaryTransfer(field(r.rant), field(r.lant), field(r.rext), field(r.cs), field(r.cp));
-    EXPECT_EQ(summary, r.summary);
+    const auto summary = summaryTransfer(field(at(p, kRant)), field(at(p, kLant)),
+                                         field(at(p, kRext)), field(at(p, kCs)),
+                                         field(at(p, kCp)));
+    const std::array<std::string, 5> shown = {at(p, kSummaryRant), at(p, kSummaryLant),
+                                              at(p, kSummaryRe), at(p, kSummaryCs),
+                                              at(p, kSummaryCp)};
+    EXPECT_EQ(summary, shown);
   }
 }
 
 TEST_F(WorkedExamplesTest, DesignToolChecks) {
-  const float rant = field("0.31"), lant = field("635.61"), re = field("1.24");
-  const float cs = field("38.16"), cp = field("178.80");
+  const float rant = field(at(kDesign, kSummaryRant)), lant = field(at(kDesign, kSummaryLant));
+  const float re = field(at(kDesign, kSummaryRe));
+  const float cs = field(at(kDesign, kSummaryCs)), cp = field(at(kDesign, kSummaryCp));
   const ResonanceCheck check = resonanceCheck(lant, cs, cp);
   const std::string frText = formatFixed2(check.fr);
-  EXPECT_EQ(frText, "13.56");
-  EXPECT_EQ(formatFixed2(check.deviation) + "%", "0.00%") << "-0.00104 loses its sign";
-  EXPECT_EQ(formatFixed2(qEstimate(rant, lant, re, field(frText))), "34.92");
+  EXPECT_EQ(frText, at(kDesign, kResonance));
+  EXPECT_EQ(formatFixed2(check.deviation) + "%", at(kDesign, kDeviation))
+      << "-0.00104 loses its sign";
+  EXPECT_EQ(formatFixed2(qEstimate(rant, lant, re, field(frText))), at(kDesign, kQuality));
 }
 
 TEST_F(WorkedExamplesTest, CalculatorQuality) {
-  EXPECT_EQ(formatFixed2(qEstimate(field("0.25"), field("339.73"), field("0.57"))), "35.28");
+  EXPECT_EQ(formatFixed2(qEstimate(field(at(kCompact, kSummaryRant)),
+                                   field(at(kCompact, kSummaryLant)),
+                                   field(at(kCompact, kSummaryRe)))),
+            at(kCompact, kQuality));
 }
 
 TEST_F(WorkedExamplesTest, ZeroInductanceShowsNegativeRextBeforeTheFault) {
-  const float lant = field("0"), rant = field("0.305015385150909");
+  const float lant = field("0"), rant = field(at(kDesign, kRant));
   const float rext = matchingRext(lant, rant);
   EXPECT_EQ(formatGeneral(rext), "-0.305015385150909");
   EXPECT_EQ(faultOf([&] { (void)matchingCs(lant, rant, rext); }), CalcFaultKind::EZeroDivide);
@@ -154,10 +134,10 @@ TEST_F(WorkedExamplesTest, ZeroInductanceShowsNegativeRextBeforeTheFault) {
 
 TEST_F(WorkedExamplesTest, ZeroPerimeterShowsZeroResistanceBeforeTheFault) {
   CoilInputs in;
-  in.turns = field("2");
+  in.turns = field(at(kDesign, kTurns));
   in.perimeter = field("0");
-  in.width = field("1");
-  in.thickness = field("0.13");
+  in.width = field(at(kDesign, kTraceWidth));
+  in.thickness = field(at(kDesign, kCopperThickness));
   EXPECT_EQ(formatGeneral(coilResistance(in)), "0");
   EXPECT_EQ(faultOf([&] { (void)coilInductance(in); }), CalcFaultKind::EZeroDivide);
 }

@@ -15,14 +15,20 @@ struct Step {
 };
 
 Step press(const char* button) { return {button, nullptr, nullptr}; }
-Step typeInto(const char* field, const char* text) { return {nullptr, field, text}; }
+Step typeInto(antenna::CalculatorField field, const char* text) {
+  return {nullptr, field.name, text};
+}
 
 enum class Report { FixedPrompt, DefaultErrorReport };
 
-struct FieldText {
-  const char* field;
-  const char* text;
-};
+using worked::FieldText;
+using worked::placeholderOf;
+namespace field = antenna::field;
+
+// A field's text at the end of the design tool's typical road.
+QString onRoad(antenna::CalculatorField f) {
+  return QString::fromUtf8(worked::textAfterRoad(antenna::Program::DesignTool, f).data());
+}
 
 struct FailureCase {
   const char* name;  // what went wrong
@@ -46,37 +52,37 @@ const char kPrompt[] = "先计算别的参数";
 
 const FailureCase kFailures[] = {
     {"coil parameters before the perimeter: the inductance step divides by the zero perimeter",
-     {}, "Button2", Report::FixedPrompt, kPrompt, {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {}, "Button2", Report::FixedPrompt, kPrompt, {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"coil parameters with a typing error in the turns",
-     {press("Button1"), typeInto("Edit1", "2x")}, "Button2", Report::FixedPrompt, kPrompt,
-     {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {press("Button1"), typeInto(field::kTurns, "2x")}, "Button2", Report::FixedPrompt, kPrompt,
+     {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"coil parameters with a width too large for a 32-bit float",
-     {press("Button1"), typeInto("Edit3", "1e39")}, "Button2", Report::FixedPrompt, kPrompt,
-     {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {press("Button1"), typeInto(field::kTraceWidth, "1e39")}, "Button2", Report::FixedPrompt, kPrompt,
+     {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"matching network at start: Rext written, then Cs divides by the zero Lant",
      {}, "BitBtn1", Report::FixedPrompt, kPrompt,
-     {{"Edit7", "0"}, {"Edit8", "Edit8"}, {"Edit9", "Edit9"}}},
+     {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
     {"transfer before the matching page: Edit7 still shows its placeholder",
      {press("Button1"), press("Button2")}, "Button5", Report::FixedPrompt, kPrompt,
-     {{"Edit10", "Edit10"}, {"Edit11", "Edit11"}, {"Edit14", "Edit14"}}},
+     {placeholderOf(field::kSummaryRant), placeholderOf(field::kSummaryLant), placeholderOf(field::kSummaryCp)}},
     {"resonance check before the transfer",
-     {}, "Button6", Report::FixedPrompt, kPrompt, {{"Label34", "Label34"}, {"Label33", "Label33"}}},
+     {}, "Button6", Report::FixedPrompt, kPrompt, {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
     {"resonance check with a non-number in Edit10, whose value it does not use",
-     then(kUpToTransfer, {typeInto("Edit10", "R?")}), "Button6", Report::FixedPrompt, kPrompt,
-     {{"Label34", "Label34"}, {"Label33", "Label33"}}},
+     then(kUpToTransfer, {typeInto(field::kSummaryRant, "R?")}), "Button6", Report::FixedPrompt, kPrompt,
+     {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
     {"quality estimate at start",
-     {}, "Button3", Report::FixedPrompt, kPrompt, {{"Label27", "Label27"}}},
+     {}, "Button3", Report::FixedPrompt, kPrompt, {placeholderOf(field::kQuality)}},
     {"quality estimate before the resonance check fails on the caption Label34",
-     kUpToTransfer, "Button3", Report::FixedPrompt, kPrompt, {{"Label27", "Label27"}}},
+     kUpToTransfer, "Button3", Report::FixedPrompt, kPrompt, {placeholderOf(field::kQuality)}},
     {"quality estimate with a non-number in Edit13, whose value it does not use",
-     then(kUpToTransfer, {press("Button6"), typeInto("Edit13", "x")}), "Button3",
-     Report::FixedPrompt, kPrompt, {{"Label27", "Label27"}}},
+     then(kUpToTransfer, {press("Button6"), typeInto(field::kSummaryCs, "x")}), "Button3",
+     Report::FixedPrompt, kPrompt, {placeholderOf(field::kQuality)}},
     {"perimeter beyond the extended range goes to the default error report",
-     {typeInto("Edit15", "6e4931"), typeInto("Edit16", "6e4931")}, "Button1",
-     Report::DefaultErrorReport, "Floating point overflow.", {{"Edit2", "0"}}},
+     {typeInto(field::kOutlineSideA, "6e4931"), typeInto(field::kOutlineSideB, "6e4931")}, "Button1",
+     Report::DefaultErrorReport, "Floating point overflow.", {{field::kPerimeter, "0"}}},
     {"perimeter with a side that is not a number names the text",
-     {typeInto("Edit16", "5,4.5")}, "Button1", Report::DefaultErrorReport,
-     "'5,4.5' is not a valid floating point value.", {{"Edit2", "0"}}},
+     {typeInto(field::kOutlineSideB, "5,4.5")}, "Button1", Report::DefaultErrorReport,
+     "'5,4.5' is not a valid floating point value.", {{field::kPerimeter, "0"}}},
 };
 
 }  // namespace
@@ -86,33 +92,20 @@ class DesignRoadTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>(&opener_);
+    form_ = std::make_unique<DesignToolWindow>(&opener_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
   void cleanup() { form_.reset(); }
 
   void typicalRoadInPageOrder() {
-    const struct {
-      const char* button;
-      std::vector<FieldText> written;
-    } road[] = {
-        {"Button1", {{"Edit2", "230"}}},
-        {"Button2", {{"Edit5", "0.305015385150909"}, {"Edit6", "635.612121582031"}}},
-        {"BitBtn1",
-         {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"}, {"Edit9", "178.799362182617"}}},
-        {"Button5",
-         {{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"}, {"Edit13", "38.16"},
-          {"Edit14", "178.80"}}},
-        {"Button6", {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
-        {"Button3", {{"Label27", "34.92"}}},
-    };
-    for (const auto& step : road) {
+    for (const worked::RoadStep& step : worked::typicalRoad(antenna::Program::DesignTool)) {
       bool timedOut = false;
       const std::vector<ShownBox> boxes = click(*form_, step.button, &timedOut);
       QVERIFY2(boxes.empty(), step.button);
       QVERIFY(!timedOut);
-      for (const FieldText& f : step.written) QCOMPARE(fieldText(*form_, f.field), QString(f.text));
+      for (const worked::FieldText& f : step.written)
+        QCOMPARE(fieldText(*form_, f.field), QString(f.text));
     }
   }
 
@@ -120,19 +113,19 @@ class DesignRoadTest : public QObject {
     for (const Step& s : kUpToTransfer) click(*form_, s.button);
     click(*form_, "Button6");
     // A changed network after the resonance check does not move Fr.
-    type(*form_, "Edit11", QStringLiteral("1000"));
-    type(*form_, "Edit14", QStringLiteral("1"));
+    type(*form_, field::kSummaryLant, QStringLiteral("1000"));
+    type(*form_, field::kSummaryCp, QStringLiteral("1"));
     QVERIFY(click(*form_, "Button3").empty());
-    QCOMPARE(fieldText(*form_, "Label34"), QStringLiteral("13.56"));
+    QCOMPARE(fieldText(*form_, field::kResonance), onRoad(field::kResonance));
     // Q = 6.28 * 13.56 * 1000 nH * 0.001 / (0.31 + 1.24): Fr is the text "13.56".
-    QCOMPARE(fieldText(*form_, "Label27"), QStringLiteral("54.94"));
+    QCOMPARE(fieldText(*form_, field::kQuality), QStringLiteral("54.94"));
   }
 
   void resonanceIgnoresEdit12() {
     for (const Step& s : kUpToTransfer) click(*form_, s.button);
-    type(*form_, "Edit12", QStringLiteral("Re?"));
+    type(*form_, field::kSummaryRe, QStringLiteral("Re?"));
     QVERIFY(click(*form_, "Button6").empty());
-    QCOMPARE(fieldText(*form_, "Label34"), QStringLiteral("13.56"));
+    QCOMPARE(fieldText(*form_, field::kResonance), onRoad(field::kResonance));
   }
 
   void failuresAndTheirReport_data() {
@@ -165,27 +158,27 @@ class DesignRoadTest : public QObject {
   }
 
   void afterAFaultCorrectedInputsGiveTheFreshResult() {
-    type(*form_, "Edit15", QStringLiteral("6e4931"));
-    type(*form_, "Edit16", QStringLiteral("6e4931"));
+    type(*form_, field::kOutlineSideA, QStringLiteral("6e4931"));
+    type(*form_, field::kOutlineSideB, QStringLiteral("6e4931"));
     QCOMPARE(click(*form_, "Button1").size(), size_t{1});
-    type(*form_, "Edit15", QStringLiteral("60.5"));
-    type(*form_, "Edit16", QStringLiteral("54.5"));
+    type(*form_, field::kOutlineSideA, onRoad(field::kOutlineSideA));
+    type(*form_, field::kOutlineSideB, onRoad(field::kOutlineSideB));
     QVERIFY(click(*form_, "Button1").empty());
-    QCOMPARE(fieldText(*form_, "Edit2"), QStringLiteral("230"));
+    QCOMPARE(fieldText(*form_, field::kPerimeter), onRoad(field::kPerimeter));
     QVERIFY(click(*form_, "Button2").empty());
-    QCOMPARE(fieldText(*form_, "Edit6"), QStringLiteral("635.612121582031"));
+    QCOMPARE(fieldText(*form_, field::kLant), onRoad(field::kLant));
   }
 
   void saveButtonDoesNothing() {
     for (const Step& s : kUpToTransfer) click(*form_, s.button);
     QVERIFY(click(*form_, "Button4").empty());
-    QCOMPARE(fieldText(*form_, "Label27"), QStringLiteral("Label27"));
-    QCOMPARE(fieldText(*form_, "Edit10"), QStringLiteral("0.31"));
+    QCOMPARE(fieldText(*form_, field::kQuality), QString(field::kQuality.name));
+    QCOMPARE(fieldText(*form_, field::kSummaryRant), onRoad(field::kSummaryRant));
   }
 
  private:
   RecordingOpener opener_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DesignToolWindow> form_;
 };
 
 DESIGN_TOOL_TEST_MAIN(DesignRoadTest)

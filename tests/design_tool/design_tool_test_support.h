@@ -4,10 +4,11 @@
 #include <QUrl>
 #include <vector>
 
-#include "design_tool/Unit1.h"
+#include "design_tool/design_tool_window.h"
 #include "design_tool/maker_link.h"
 #include "pages/calculator_page_set.h"
 #include "tests/support/window_driver.h"
+#include "tests/support/worked_examples.h"
 #include "ui/application_startup.h"
 #include "ui/push_button.h"
 

@@ -1,6 +1,12 @@
 // Form1 of the design tool as it opens: the window, its header, every
 // notebook with its pages, every picture box and link label where the layout
 // puts it, the About page's memo, and which pages show first.
+//
+// The geometry and captions below restate the layout tables on purpose: they
+// are the independent record of the window as it must look, so a slip in a
+// layout row (or in the builder) fails here instead of moving a control
+// unseen; the picture boxes sized to their picture are checked at the
+// catalogue's sizes. Change both when the window is meant to change.
 #include <QScrollBar>
 #include <QToolButton>
 
@@ -110,11 +116,11 @@ const LinkPlacement kPageLinks[] = {
     {"Label38", "关于", {448, 360}, "Memo2"},
 };
 
-QRect onWindow(TForm1& form, QWidget* w) {
+QRect onWindow(DesignToolWindow& form, QWidget* w) {
   return QRect(w->mapTo(&form, QPoint(0, 0)), w->size());
 }
 
-QWidget* outerPage(TForm1& form, const char* caption) {
+QWidget* outerPage(DesignToolWindow& form, const char* caption) {
   return form.outerNotebook()->pageWidget(QString::fromUtf8(caption));
 }
 
@@ -126,7 +132,7 @@ class Form1LayoutTest : public QObject {
  private slots:
   void init() {
     opener_ = std::make_unique<RecordingOpener>();
-    form_ = std::make_unique<TForm1>(opener_.get());
+    form_ = std::make_unique<DesignToolWindow>(opener_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -288,7 +294,7 @@ class Form1LayoutTest : public QObject {
 
  private:
   std::unique_ptr<RecordingOpener> opener_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DesignToolWindow> form_;
 };
 
 DESIGN_TOOL_TEST_MAIN(Form1LayoutTest)

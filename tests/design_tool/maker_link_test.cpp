@@ -34,7 +34,7 @@ class MakerLinkTest : public QObject {
  private slots:
   void init() {
     opener_ = std::make_unique<RecordingOpener>();
-    form_ = std::make_unique<TForm1>(opener_.get());
+    form_ = std::make_unique<DesignToolWindow>(opener_.get());
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -142,7 +142,7 @@ class MakerLinkTest : public QObject {
 
  private:
   std::unique_ptr<RecordingOpener> opener_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DesignToolWindow> form_;
 };
 
 DESIGN_TOOL_TEST_MAIN(MakerLinkTest)

@@ -24,7 +24,7 @@ class PictureToggleTest : public QObject {
 
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>(&opener_);
+    form_ = std::make_unique<DesignToolWindow>(&opener_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -119,7 +119,7 @@ class PictureToggleTest : public QObject {
 
  private:
   RecordingOpener opener_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DesignToolWindow> form_;
 };
 
 DESIGN_TOOL_TEST_MAIN(PictureToggleTest)

@@ -9,6 +9,7 @@
 
 #include "logic_fixture.h"
 #include "pages/logic/calculator_session.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -17,19 +18,25 @@ constexpr Program kDesign = Program::DesignTool;
 constexpr Program kCompact = Program::CompactCalculator;
 const std::string kPrompt(kFixedPromptText);
 
-// A step is a click ("BitBtn1Click"), typing ("Edit6=0") or a radio button
+// A step is a click ("BitBtn1Click"), typing (typeInto(field::kLant, "0")) or a radio button
 // ("circular", "rectangular").
 struct ClickCase {
   const char* name;  // what goes wrong, or what must not
   Program program;
   std::vector<std::string> steps;
   std::vector<std::pair<std::string, std::string>> reports;  // (form, text) in order
-  std::vector<std::pair<const char*, const char*>> texts;   // field texts afterwards
+  std::vector<worked::FieldText> texts;                      // field texts afterwards
   char separator = '.';
 };
 
 // gtest prints a case by its name rather than as raw bytes.
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+
+std::string typeInto(CalculatorField field, const char* text) {
+  return std::string(field.name) + "=" + text;
+}
+
+using worked::placeholderOf;
 
 const std::string kDefault = "default error report";
 const std::string kFixed = "fixed prompt";
@@ -46,125 +53,125 @@ std::vector<std::string> designRoadThen(std::vector<std::string> more) {
 const std::vector<ClickCase> kCases = {
     // Coil page.
     {"DesignCoilBeforePerimeterWritesRantThenPrompts", kDesign, {"Button2Click"},
-     {{kFixed, kPrompt}}, {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {{kFixed, kPrompt}}, {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"CompactCoilBeforePerimeterWritesRantThenReportsZeroDivide", kCompact, {"Button2Click"},
-     {{kDefault, "Floating point division by zero."}}, {{"Edit5", "0"}, {"Edit6", "0"}}},
+     {{kDefault, "Floating point division by zero."}}, {{field::kRant, "0"}, {field::kLant, "0"}}},
     {"DesignPerimeterOverflowIsNotCaught", kDesign,
-     {"Edit15=6e4931", "Edit16=6e4931", "Button1Click"},
-     {{kDefault, "Floating point overflow."}}, {{"Edit2", "0"}}},
+     {typeInto(field::kOutlineSideA, "6e4931"), typeInto(field::kOutlineSideB, "6e4931"), "Button1Click"},
+     {{kDefault, "Floating point overflow."}}, {{field::kPerimeter, "0"}}},
     {"CompactPerimeterOverflowReported", kCompact,
-     {"Edit15=6e4931", "Edit16=6e4931", "Button1Click"},
-     {{kDefault, "Floating point overflow."}}, {{"Edit2", "0"}}},
+     {typeInto(field::kOutlineSideA, "6e4931"), typeInto(field::kOutlineSideB, "6e4931"), "Button1Click"},
+     {{kDefault, "Floating point overflow."}}, {{field::kPerimeter, "0"}}},
     {"DesignPerimeterTypingErrorNamesFirstBadSide", kDesign,
-     {"Edit15=60,5", "Edit16=54.5mm", "Button1Click"},
-     {{kDefault, "'60,5' is not a valid floating point value."}}, {{"Edit2", "0"}}},
-    {"PerimeterKeepsFullPrecisionOfSides", kDesign, {"Edit15=60.3", "Edit16=54.1", "Button1Click"},
-     {}, {{"Edit2", "228.8"}}},
+     {typeInto(field::kOutlineSideA, "60,5"), typeInto(field::kOutlineSideB, "54.5mm"), "Button1Click"},
+     {{kDefault, "'60,5' is not a valid floating point value."}}, {{field::kPerimeter, "0"}}},
+    {"PerimeterKeepsFullPrecisionOfSides", kDesign, {typeInto(field::kOutlineSideA, "60.3"), typeInto(field::kOutlineSideB, "54.1"), "Button1Click"},
+     {}, {{field::kPerimeter, "228.8"}}},
     {"CircularIgnoresSidesAndWritesZeroFromStartDiameter", kDesign,
-     {"circular", "Edit15=x", "Edit16= ", "Button1Click"}, {}, {{"Edit2", "0"}}},
-    {"CircularPerimeterUses314", kCompact, {"circular", "Edit17=10", "Button1Click"}, {},
-     {{"Edit2", "31.4"}}},
-    {"RectangularIgnoresDiameter", kDesign, {"Edit17=d?", "Button1Click"}, {},
-     {{"Edit2", "230"}}},
+     {"circular", typeInto(field::kOutlineSideA, "x"), typeInto(field::kOutlineSideB, " "), "Button1Click"}, {}, {{field::kPerimeter, "0"}}},
+    {"CircularPerimeterUses314", kCompact, {"circular", typeInto(field::kOutlineDiameter, "10"), "Button1Click"}, {},
+     {{field::kPerimeter, "31.4"}}},
+    {"RectangularIgnoresDiameter", kDesign, {typeInto(field::kOutlineDiameter, "d?"), "Button1Click"}, {},
+     {{field::kPerimeter, "230"}}},
     {"ShapeChangesInductanceOnly", kDesign, {"Button1Click", "circular", "Button2Click"}, {},
-     {{"Edit2", "230"}, {"Edit5", "0.305015385150909"}, {"Edit6", "699.684631347656"}}},
+     {{field::kPerimeter, "230"}, {field::kRant, "0.305015385150909"}, {field::kLant, "699.684631347656"}}},
     {"SelectingShapeRecomputesNothing", kDesign, {"Button1Click", "Button2Click", "circular"}, {},
-     {{"Edit2", "230"}, {"Edit6", "635.612121582031"}}},
-    {"FractionalTurns", kDesign, {"Edit1=2.5", "Button1Click", "Button2Click"}, {},
-     {{"Edit5", "0.381269246339798"}, {"Edit6", "949.795654296875"}}},
-    {"CompactNonNumberTurnsNamed", kCompact, {"Button1Click", "Edit1=two", "Button2Click"},
-     {{kDefault, "'two' is not a valid floating point value."}}, {{"Edit5", "0"}}},
+     {{field::kPerimeter, "230"}, {field::kLant, "635.612121582031"}}},
+    {"FractionalTurns", kDesign, {typeInto(field::kTurns, "2.5"), "Button1Click", "Button2Click"}, {},
+     {{field::kRant, "0.381269246339798"}, {field::kLant, "949.795654296875"}}},
+    {"CompactNonNumberTurnsNamed", kCompact, {"Button1Click", typeInto(field::kTurns, "two"), "Button2Click"},
+     {{kDefault, "'two' is not a valid floating point value."}}, {{field::kRant, "0"}}},
     {"DesignStoredOverflowPrompts", kDesign,
-     {"Button1Click", "Edit5=old", "Edit1=1e39", "Button2Click"}, {{kFixed, kPrompt}},
-     {{"Edit5", "old"}}},
+     {"Button1Click", typeInto(field::kRant, "old"), typeInto(field::kTurns, "1e39"), "Button2Click"}, {{kFixed, kPrompt}},
+     {{field::kRant, "old"}}},
     {"CompactStoredOverflowReported", kCompact,
-     {"Button1Click", "Edit5=old", "Edit1=1e39", "Button2Click"},
-     {{kDefault, "Floating point overflow."}}, {{"Edit5", "old"}, {"Edit6", "0"}}},
+     {"Button1Click", typeInto(field::kRant, "old"), typeInto(field::kTurns, "1e39"), "Button2Click"},
+     {{kDefault, "Floating point overflow."}}, {{field::kRant, "old"}, {field::kLant, "0"}}},
     {"NegativeTurnsWriteNegativeRantThenFault", kCompact,
-     {"Edit1=-2", "Button1Click", "Button2Click"},
+     {typeInto(field::kTurns, "-2"), "Button1Click", "Button2Click"},
      {{kDefault, "Invalid floating point operation."}},
-     {{"Edit5", "-0.503938496112823"}, {"Edit6", "0"}}},
+     {{field::kRant, "-0.503938496112823"}, {field::kLant, "0"}}},
     {"ZeroThicknessFaultsBeforeRant", kCompact,
-     {"Button1Click", "Edit5=old", "Edit4=0", "Button2Click"},
-     {{kDefault, "Floating point division by zero."}}, {{"Edit5", "old"}}},
-    {"ZeroOverZeroIsInvalid", kCompact, {"Button1Click", "Edit1=0", "Edit4=0", "Button2Click"},
-     {{kDefault, "Invalid floating point operation."}}, {{"Edit5", "0"}}},
+     {"Button1Click", typeInto(field::kRant, "old"), typeInto(field::kCopperThickness, "0"), "Button2Click"},
+     {{kDefault, "Floating point division by zero."}}, {{field::kRant, "old"}}},
+    {"ZeroOverZeroIsInvalid", kCompact, {"Button1Click", typeInto(field::kTurns, "0"), typeInto(field::kCopperThickness, "0"), "Button2Click"},
+     {{kDefault, "Invalid floating point operation."}}, {{field::kRant, "0"}}},
     {"CommaSeparatorRejectsDotStartText", kCompact, {"Button1Click", "Button2Click"},
      {{kDefault, "'0.13' is not a valid floating point value."}},
-     {{"Edit2", "380"}, {"Edit5", "0"}}, ','},
+     {{field::kPerimeter, "380"}, {field::kRant, "0"}}, ','},
     {"CommaSeparatorReadsAndWritesCommas", kCompact,
-     {"Edit4=0,13", "Button1Click", "Button2Click"}, {},
-     {{"Edit5", "0,251969248056412"}, {"Edit6", "339,733001708984"}}, ','},
+     {typeInto(field::kCopperThickness, "0,13"), "Button1Click", "Button2Click"}, {},
+     {{field::kRant, "0,251969248056412"}, {field::kLant, "339,733001708984"}}, ','},
     // Matching page.
     {"DesignMatchingAtStartWritesRextThenPrompts", kDesign, {"BitBtn1Click"},
-     {{kFixed, kPrompt}}, {{"Edit7", "0"}, {"Edit8", "Edit8"}, {"Edit9", "Edit9"}}},
+     {{kFixed, kPrompt}}, {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
     {"CompactMatchingAtStartWritesRextThenReports", kCompact, {"BitBtn1Click"},
      {{kDefault, "Floating point division by zero."}},
-     {{"Edit7", "0"}, {"Edit8", "Edit8"}, {"Edit9", "Edit9"}}},
+     {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
     {"ZeroLantShowsNegativeRextThenFaults", kCompact,
-     {"Edit6=0", "Edit5=0.305015385150909", "BitBtn1Click"},
+     {typeInto(field::kLant, "0"), typeInto(field::kRant, "0.305015385150909"), "BitBtn1Click"},
      {{kDefault, "Floating point division by zero."}},
-     {{"Edit7", "-0.305015385150909"}, {"Edit8", "Edit8"}}},
-    {"NegativeLantFaultsInSquareRoot", kCompact, {"Edit6=-1", "Edit5=0.3", "BitBtn1Click"},
+     {{field::kRext, "-0.305015385150909"}, placeholderOf(field::kCs)}},
+    {"NegativeLantFaultsInSquareRoot", kCompact, {typeInto(field::kLant, "-1"), typeInto(field::kRant, "0.3"), "BitBtn1Click"},
      {{kDefault, "Invalid floating point operation."}},
-     {{"Edit7", "-0.30243307352066"}, {"Edit8", "Edit8"}}},
+     {{field::kRext, "-0.30243307352066"}, placeholderOf(field::kCs)}},
     {"MeasuredValuesTypedSkipCoilPage", kDesign,
-     {"Edit1=?", "Edit5=0.305015385150909", "Edit6=635.612121582031", "BitBtn1Click"}, {},
-     {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"},
-      {"Edit9", "178.799362182617"}}},
-    {"CompactMatchingNamesLantFirst", kCompact, {"Edit5=r?", "Edit6=l?", "BitBtn1Click"},
-     {{kDefault, "'l?' is not a valid floating point value."}}, {{"Edit7", "Edit7"}}},
+     {typeInto(field::kTurns, "?"), typeInto(field::kRant, "0.305015385150909"), typeInto(field::kLant, "635.612121582031"), "BitBtn1Click"}, {},
+     {{field::kRext, "1.24146163463593"}, {field::kCs, "38.1553916931152"},
+      {field::kCp, "178.799362182617"}}},
+    {"CompactMatchingNamesLantFirst", kCompact, {typeInto(field::kRant, "r?"), typeInto(field::kLant, "l?"), "BitBtn1Click"},
+     {{kDefault, "'l?' is not a valid floating point value."}}, {placeholderOf(field::kRext)}},
     // Summary page.
-    {"CompactTransferNamesRantFirst", kCompact, {"Edit5=r?", "Edit6=l?", "Button5Click"},
-     {{kDefault, "'r?' is not a valid floating point value."}}, {{"Edit10", "Edit10"}}},
+    {"CompactTransferNamesRantFirst", kCompact, {typeInto(field::kRant, "r?"), typeInto(field::kLant, "l?"), "Button5Click"},
+     {{kDefault, "'r?' is not a valid floating point value."}}, {placeholderOf(field::kSummaryRant)}},
     {"CompactTransferBeforeMatchingChangesNothing", kCompact, {"Button5Click"},
      {{kDefault, "'Edit7' is not a valid floating point value."}},
-     {{"Edit10", "Edit10"}, {"Edit11", "Edit11"}, {"Edit14", "Edit14"}}},
+     {placeholderOf(field::kSummaryRant), placeholderOf(field::kSummaryLant), placeholderOf(field::kSummaryCp)}},
     {"DesignTransferBadLastSourceWritesNothing", kDesign,
-     {"Button1Click", "Button2Click", "BitBtn1Click", "Edit9=", "Button5Click"},
-     {{kFixed, kPrompt}}, {{"Edit10", "Edit10"}, {"Edit13", "Edit13"}}},
+     {"Button1Click", "Button2Click", "BitBtn1Click", typeInto(field::kCp, ""), "Button5Click"},
+     {{kFixed, kPrompt}}, {placeholderOf(field::kSummaryRant), placeholderOf(field::kSummaryCs)}},
     {"DesignQBeforeResonancePrompts", kDesign, designRoadThen({"Button3Click"}),
-     {{kFixed, kPrompt}}, {{"Label27", "Label27"}}},
-    {"DesignResonanceChecksUnusedRant", kDesign, designRoadThen({"Edit10=abc", "Button6Click"}),
-     {{kFixed, kPrompt}}, {{"Label34", "Label34"}, {"Label33", "Label33"}}},
+     {{kFixed, kPrompt}}, {placeholderOf(field::kQuality)}},
+    {"DesignResonanceChecksUnusedRant", kDesign, designRoadThen({typeInto(field::kSummaryRant, "abc"), "Button6Click"}),
+     {{kFixed, kPrompt}}, {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
     {"DesignResonanceOnlyChecksRantNeverStoresIt", kDesign,
-     designRoadThen({"Edit10=1e39", "Button6Click"}), {},
-     {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
-    {"DesignResonanceNeverReadsRe", kDesign, designRoadThen({"Edit12=abc", "Button6Click"}), {},
-     {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
+     designRoadThen({typeInto(field::kSummaryRant, "1e39"), "Button6Click"}), {},
+     {{field::kResonance, "13.56"}, {field::kDeviation, "0.00%"}}},
+    {"DesignResonanceNeverReadsRe", kDesign, designRoadThen({typeInto(field::kSummaryRe, "abc"), "Button6Click"}), {},
+     {{field::kResonance, "13.56"}, {field::kDeviation, "0.00%"}}},
     {"DesignResonanceNegativeCapacitanceChangesNeitherLabel", kDesign,
-     designRoadThen({"Edit13=-300", "Button6Click"}), {{kFixed, kPrompt}},
-     {{"Label34", "Label34"}, {"Label33", "Label33"}}},
+     designRoadThen({typeInto(field::kSummaryCs, "-300"), "Button6Click"}), {{kFixed, kPrompt}},
+     {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
     {"DesignDeviationOverflowLeavesFrWritten", kDesign,
-     {"Edit10=1", "Edit11=1e-34", "Edit13=1e-35", "Edit14=0", "Button6Click"}, {{kFixed, kPrompt}},
-     {{"Label34", "1.59235666476344189E38"}, {"Label33", "Label33"}}},
-    {"DesignDeviationBelowCarrierKeepsSign", kDesign, designRoadThen({"Edit13=40", "Button6Click"}),
-     {}, {{"Label34", "13.50"}, {"Label33", "-0.42%"}}},
-    {"DesignQChecksUnusedCs", kDesign, designRoadThen({"Button6Click", "Edit13=abc", "Button3Click"}),
-     {{kFixed, kPrompt}}, {{"Label27", "Label27"}}},
-    {"DesignQChecksUnusedCp", kDesign, designRoadThen({"Button6Click", "Edit14=", "Button3Click"}),
-     {{kFixed, kPrompt}}, {{"Label27", "Label27"}}},
+     {typeInto(field::kSummaryRant, "1"), typeInto(field::kSummaryLant, "1e-34"), typeInto(field::kSummaryCs, "1e-35"), typeInto(field::kSummaryCp, "0"), "Button6Click"}, {{kFixed, kPrompt}},
+     {{field::kResonance, "1.59235666476344189E38"}, placeholderOf(field::kDeviation)}},
+    {"DesignDeviationBelowCarrierKeepsSign", kDesign, designRoadThen({typeInto(field::kSummaryCs, "40"), "Button6Click"}),
+     {}, {{field::kResonance, "13.50"}, {field::kDeviation, "-0.42%"}}},
+    {"DesignQChecksUnusedCs", kDesign, designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "abc"), "Button3Click"}),
+     {{kFixed, kPrompt}}, {placeholderOf(field::kQuality)}},
+    {"DesignQChecksUnusedCp", kDesign, designRoadThen({"Button6Click", typeInto(field::kSummaryCp, ""), "Button3Click"}),
+     {{kFixed, kPrompt}}, {placeholderOf(field::kQuality)}},
     {"DesignQOnlyChecksCsNeverStoresIt", kDesign,
-     designRoadThen({"Button6Click", "Edit13=1e39", "Button3Click"}), {}, {{"Label27", "34.92"}}},
+     designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "1e39"), "Button3Click"}), {}, {{field::kQuality, "34.92"}}},
     {"DesignQUsesFrShownNotRecomputed", kDesign,
-     designRoadThen({"Button6Click", "Edit13=100", "Edit14=100", "Button3Click"}), {},
-     {{"Label27", "34.92"}}},
-    {"DesignQUsesTypedFr", kDesign, designRoadThen({"Label34=27.12", "Button3Click"}), {},
-     {{"Label27", "69.84"}}},
+     designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "100"), typeInto(field::kSummaryCp, "100"), "Button3Click"}), {},
+     {{field::kQuality, "34.92"}}},
+    {"DesignQUsesTypedFr", kDesign, designRoadThen({typeInto(field::kResonance, "27.12"), "Button3Click"}), {},
+     {{field::kQuality, "69.84"}}},
     {"CompactQIgnoresCsAndCp", kCompact,
-     {"Edit10=0.25", "Edit11=339.73", "Edit12=0.57", "Edit13=x", "Edit14=", "Button3Click"}, {},
-     {{"Label27", "35.28"}}},
+     {typeInto(field::kSummaryRant, "0.25"), typeInto(field::kSummaryLant, "339.73"), typeInto(field::kSummaryRe, "0.57"), typeInto(field::kSummaryCs, "x"), typeInto(field::kSummaryCp, ""), "Button3Click"}, {},
+     {{field::kQuality, "35.28"}}},
     {"CompactQZeroResistanceDividesByZero", kCompact,
-     {"Edit10=0", "Edit11=339.73", "Edit12=0", "Label27=old", "Button3Click"},
-     {{kDefault, "Floating point division by zero."}}, {{"Label27", "old"}}},
+     {typeInto(field::kSummaryRant, "0"), typeInto(field::kSummaryLant, "339.73"), typeInto(field::kSummaryRe, "0"), typeInto(field::kQuality, "old"), "Button3Click"},
+     {{kDefault, "Floating point division by zero."}}, {{field::kQuality, "old"}}},
     {"CompactQZeroOverZeroIsInvalid", kCompact,
-     {"Edit10=0", "Edit11=0", "Edit12=0", "Button3Click"},
-     {{kDefault, "Invalid floating point operation."}}, {{"Label27", "Label27"}}},
+     {typeInto(field::kSummaryRant, "0"), typeInto(field::kSummaryLant, "0"), typeInto(field::kSummaryRe, "0"), "Button3Click"},
+     {{kDefault, "Invalid floating point operation."}}, {placeholderOf(field::kQuality)}},
     {"CompactQBeforeTransferNamesEdit10", kCompact, {"Button3Click"},
-     {{kDefault, "'Edit10' is not a valid floating point value."}}, {{"Label27", "Label27"}}},
+     {{kDefault, "'Edit10' is not a valid floating point value."}}, {placeholderOf(field::kQuality)}},
     // Texts are bytes: a Chinese typing error passes through untouched.
-    {"CompactNonAsciiTextNamedAsTyped", kCompact, {"Button1Click", "Edit3=一", "Button2Click"},
-     {{kDefault, "'一' is not a valid floating point value."}}, {{"Edit5", "0"}}},
+    {"CompactNonAsciiTextNamedAsTyped", kCompact, {"Button1Click", typeInto(field::kTraceWidth, "一"), "Button2Click"},
+     {{kDefault, "'一' is not a valid floating point value."}}, {{field::kRant, "0"}}},
 };
 
 class ClickCaseTest : public LogicTest, public ::testing::WithParamInterface<ClickCase> {};
@@ -193,7 +200,8 @@ TEST_P(ClickCaseTest, ReportsAndTexts) {
       if (step.ends_with("Click")) lastClick = step;
     EXPECT_EQ(session.reports().back().after, lastClick);
   }
-  for (auto& [field, text] : c.texts) EXPECT_EQ(session.fields().text(field), text) << field;
+  for (const worked::FieldText& expected : c.texts)
+    EXPECT_EQ(session.fields().text(expected.field), expected.text) << expected.field.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ClickCaseTest, ::testing::ValuesIn(kCases),

@@ -8,6 +8,7 @@
 
 #include "core/calc_fault.h"
 #include "logic_fixture.h"
+#include "pages/logic/calculator_field_table.h"
 #include "pages/logic/calculator_buttons.h"
 #include "pages/logic/calculator_session.h"
 #include "pages/logic/click_handlers.h"
@@ -44,7 +45,7 @@ TEST_F(FailureRoutingTest, CompactLetsTheCalcFaultEscapeWithKindAndMessage) {
 TEST_F(FailureRoutingTest, DesignPerimeterFaultEscapesUncaught) {
   MemoryFields fields(Program::DesignTool);
   FormCreate(Program::DesignTool, fields);
-  fields.setText("Edit15", "a");
+  fields.setText(field::kOutlineSideA, "a");
   RecordingSink sink;
   CalculatorButtons buttons(Program::DesignTool, fields, sink);
   try {
@@ -98,8 +99,8 @@ TEST_F(FailureRoutingTest, DesignCaughtArithmeticFaultLeavesNothingPending) {
 TEST_F(FailureRoutingTest, SessionGuardShowsTheMessageWithItsPeriod) {
   // A text ending in "." must not fool the period rule: the message ends in "value".
   CalculatorSession session(Program::CompactCalculator);
-  session.fields().setText("Edit10", "1.");
-  session.fields().setText("Edit11", "x.");
+  session.fields().setText(field::kSummaryRant, "1.");
+  session.fields().setText(field::kSummaryLant, "x.");
   session.press("Button3Click");
   ASSERT_EQ(session.reports().size(), 1u);
   EXPECT_EQ(session.reports()[0].text, "'x.' is not a valid floating point value.");

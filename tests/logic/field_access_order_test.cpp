@@ -10,6 +10,7 @@
 #include "pages/logic/calculator_buttons.h"
 #include "pages/logic/click_handlers.h"
 #include "pages/logic/start_texts.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -24,45 +25,53 @@ struct AccessCase {
 
 void PrintTo(const AccessCase& c, std::ostream* os) { *os << c.name; }
 
-// Summary fields filled as after the transfer; Label34 as after the check.
-void fillForSummary(CalculatorFields& f, Program program) {
-  f.setText("Edit5", "0.305015385150909");
-  f.setText("Edit6", "635.612121582031");
-  f.setText("Edit7", "1.24146163463593");
-  f.setText("Edit8", "38.1553916931152");
-  f.setText("Edit9", "178.799362182617");
-  for (auto [field, text] : {std::pair{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"},
-                             {"Edit13", "38.16"}, {"Edit14", "178.80"}})
-    f.setText(field, text);
-  f.setText("Edit2", "230");
-  if (program == Program::DesignTool) f.setText("Label34", "13.56");
+using namespace field;
+
+std::string read(CalculatorField f) { return "read " + std::string(f.name); }
+std::string wrote(CalculatorField f, std::string_view text) {
+  return "write " + std::string(f.name) + " " + std::string(text);
+}
+// What the typical road writes there.
+std::string wroteOnRoad(Program program, CalculatorField f) {
+  return wrote(f, worked::textAfterRoad(program, f));
 }
 
+// Every field the typical road writes, as it stands after the road, but the
+// quality estimate and the deviation: the state just before the last clicks.
+void fillForSummary(CalculatorFields& f, Program program) {
+  for (const worked::RoadStep& step : worked::typicalRoad(program))
+    for (const worked::FieldText& written : step.written)
+      if (written.field.name != kQuality.name && written.field.name != kDeviation.name)
+        f.setText(written.field, written.text);
+}
+
+constexpr Program kDesign = Program::DesignTool;
+constexpr Program kCompact = Program::CompactCalculator;
+
 const std::vector<AccessCase> kCases = {
-    {"RectangularPerimeterReadsSidesOnly", Program::DesignTool, CoilShape::Rectangular,
-     "Button1Click", {"read Edit15", "read Edit16", "write Edit2 230"}},
-    {"CircularPerimeterReadsDiameterOnly", Program::CompactCalculator, CoilShape::Circular,
-     "Button1Click", {"read Edit17", "write Edit2 0"}},
-    {"CoilWritesRantBeforeInductance", Program::DesignTool, CoilShape::Rectangular,
-     "Button2Click",
-     {"read Edit1", "read Edit2", "read Edit3", "read Edit4", "write Edit5 0.305015385150909",
-      "write Edit6 635.612121582031"}},
-    {"MatchingReadsLantFirstAndWritesEachStep", Program::DesignTool, CoilShape::Rectangular,
-     "BitBtn1Click",
-     {"read Edit6", "read Edit5", "write Edit7 1.24146163463593", "write Edit8 38.1553916931152",
-      "write Edit9 178.799362182617"}},
-    {"TransferParsesAllFiveBeforeWriting", Program::CompactCalculator, CoilShape::Rectangular,
-     "Button5Click",
-     {"read Edit5", "read Edit6", "read Edit7", "read Edit8", "read Edit9", "write Edit10 0.31",
-      "write Edit11 635.61", "write Edit12 1.24", "write Edit13 38.16", "write Edit14 178.80"}},
-    {"ResonanceChecksRantSkipsRe", Program::DesignTool, CoilShape::Rectangular, "Button6Click",
-     {"read Edit10", "read Edit11", "read Edit13", "read Edit14", "write Label34 13.56",
-      "write Label33 0.00%"}},
-    {"DesignQReadsCsCpThenFr", Program::DesignTool, CoilShape::Rectangular, "Button3Click",
-     {"read Edit10", "read Edit11", "read Edit12", "read Edit13", "read Edit14", "read Label34",
-      "write Label27 34.92"}},
-    {"CompactQReadsThreeFields", Program::CompactCalculator, CoilShape::Rectangular,
-     "Button3Click", {"read Edit10", "read Edit11", "read Edit12", "write Label27 35.28"}},
+    {"RectangularPerimeterReadsSidesOnly", kDesign, CoilShape::Rectangular, "Button1Click",
+     {read(kOutlineSideA), read(kOutlineSideB), wroteOnRoad(kDesign, kPerimeter)}},
+    {"CircularPerimeterReadsDiameterOnly", kCompact, CoilShape::Circular, "Button1Click",
+     {read(kOutlineDiameter), wrote(kPerimeter, "0")}},
+    {"CoilWritesRantBeforeInductance", kDesign, CoilShape::Rectangular, "Button2Click",
+     {read(kTurns), read(kPerimeter), read(kTraceWidth), read(kCopperThickness),
+      wroteOnRoad(kDesign, kRant), wroteOnRoad(kDesign, kLant)}},
+    {"MatchingReadsLantFirstAndWritesEachStep", kDesign, CoilShape::Rectangular, "BitBtn1Click",
+     {read(kLant), read(kRant), wroteOnRoad(kDesign, kRext), wroteOnRoad(kDesign, kCs),
+      wroteOnRoad(kDesign, kCp)}},
+    {"TransferParsesAllFiveBeforeWriting", kCompact, CoilShape::Rectangular, "Button5Click",
+     {read(kRant), read(kLant), read(kRext), read(kCs), read(kCp),
+      wroteOnRoad(kCompact, kSummaryRant), wroteOnRoad(kCompact, kSummaryLant),
+      wroteOnRoad(kCompact, kSummaryRe), wroteOnRoad(kCompact, kSummaryCs),
+      wroteOnRoad(kCompact, kSummaryCp)}},
+    {"ResonanceChecksRantSkipsRe", kDesign, CoilShape::Rectangular, "Button6Click",
+     {read(kSummaryRant), read(kSummaryLant), read(kSummaryCs), read(kSummaryCp),
+      wroteOnRoad(kDesign, kResonance), wroteOnRoad(kDesign, kDeviation)}},
+    {"DesignQReadsCsCpThenFr", kDesign, CoilShape::Rectangular, "Button3Click",
+     {read(kSummaryRant), read(kSummaryLant), read(kSummaryRe), read(kSummaryCs),
+      read(kSummaryCp), read(kResonance), wroteOnRoad(kDesign, kQuality)}},
+    {"CompactQReadsThreeFields", kCompact, CoilShape::Rectangular, "Button3Click",
+     {read(kSummaryRant), read(kSummaryLant), read(kSummaryRe), wroteOnRoad(kCompact, kQuality)}},
 };
 
 class FieldAccessOrderTest : public LogicTest, public ::testing::WithParamInterface<AccessCase> {};
@@ -73,12 +82,6 @@ TEST_P(FieldAccessOrderTest, ReadsAndWrites) {
   FormCreate(c.program, fields);
   fields.setShape(c.shape);
   if (c.click != std::string("Button1Click")) fillForSummary(fields, c.program);
-  // The compact summary values give its own Q; fill them as its road would.
-  if (c.program == Program::CompactCalculator && c.click == std::string("Button3Click")) {
-    fields.setText("Edit10", "0.25");
-    fields.setText("Edit11", "339.73");
-    fields.setText("Edit12", "0.57");
-  }
   fields.log.clear();
   RecordingSink sink;
   CalculatorButtons buttons(c.program, fields, sink);
@@ -94,14 +97,15 @@ INSTANTIATE_TEST_SUITE_P(Handlers, FieldAccessOrderTest, ::testing::ValuesIn(kCa
 TEST_F(LogicTest, DesignQBeforeResonanceStopsAtLabel34Placeholder) {
   RecordingFields fields(Program::DesignTool);
   FormCreate(Program::DesignTool, fields);
-  fillForSummary(fields, Program::CompactCalculator);  // all but Label34
+  fillForSummary(fields, Program::DesignTool);
+  fields.setText(kResonance, kResonance.name);  // the check has not run
   fields.log.clear();
   RecordingSink sink;
   CalculatorButtons(Program::DesignTool, fields, sink).Button3Click();
   ASSERT_FALSE(fields.log.empty());
-  EXPECT_EQ(fields.log.back(), "read Label34");
+  EXPECT_EQ(fields.log.back(), read(kResonance));
   EXPECT_EQ(sink.prompts, std::vector<std::string>{std::string(kFixedPromptText)});
-  EXPECT_EQ(fields.text("Label27"), "Label27");
+  EXPECT_EQ(fields.text(kQuality), kQuality.name);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/calculator_session.h"
 #include "pages/logic/start_texts.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -22,10 +23,11 @@ Texts allTexts(const CalculatorSession& session) {
 }
 
 // Everything but the nine start texts shows its own name.
-Texts placeholdersWith(Program program, Texts start) {
+Texts placeholdersWithStartTexts(Program program) {
   Texts texts;
   for (std::string_view name : calculatorFieldNames(program)) texts[std::string(name)] = name;
-  for (auto& [name, text] : start) texts[name] = text;
+  for (const worked::FieldText& start : worked::startTexts(program))
+    texts[start.field.name] = start.text;
   return texts;
 }
 
@@ -33,31 +35,24 @@ class StartTextsTest : public LogicTest {};
 
 TEST_F(StartTextsTest, DesignToolStartsWithItsColumnAndPlaceholders) {
   CalculatorSession session(Program::DesignTool);
-  EXPECT_EQ(allTexts(session),
-            placeholdersWith(Program::DesignTool,
-                             {{"Edit1", "2"}, {"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "0.13"},
-                              {"Edit5", "0"}, {"Edit6", "0"}, {"Edit15", "60.5"},
-                              {"Edit16", "54.5"}, {"Edit17", "0"}}));
+  EXPECT_EQ(allTexts(session), placeholdersWithStartTexts(Program::DesignTool));
   EXPECT_EQ(session.fields().shape(), CoilShape::Rectangular);
   EXPECT_TRUE(session.reports().empty());
 }
 
 TEST_F(StartTextsTest, CompactCalculatorStartsWithItsColumnAndPlaceholders) {
   CalculatorSession session(Program::CompactCalculator);
-  EXPECT_EQ(allTexts(session),
-            placeholdersWith(Program::CompactCalculator,
-                             {{"Edit1", "1"}, {"Edit2", "0"}, {"Edit3", "1"}, {"Edit4", "0.13"},
-                              {"Edit5", "0"}, {"Edit6", "0"}, {"Edit15", "115"},
-                              {"Edit16", "75"}, {"Edit17", "0"}}));
+  EXPECT_EQ(allTexts(session), placeholdersWithStartTexts(Program::CompactCalculator));
   EXPECT_EQ(session.fields().shape(), CoilShape::Rectangular);
 }
 
 TEST_F(StartTextsTest, OnlyTheDesignToolHasTheResonanceLabels) {
-  for (const char* name : {"Label33", "Label34"}) {
+  for (std::string_view name : {field::kDeviation, field::kResonance}) {
     EXPECT_TRUE(isCalculatorField(Program::DesignTool, name)) << name;
     EXPECT_FALSE(isCalculatorField(Program::CompactCalculator, name)) << name;
   }
-  for (const char* name : {"Edit1", "Edit9", "Edit14", "Edit17", "Label27"}) {
+  for (std::string_view name : {field::kTurns, field::kCp, field::kSummaryCp,
+                                field::kOutlineDiameter, field::kQuality}) {
     EXPECT_TRUE(isCalculatorField(Program::DesignTool, name)) << name;
     EXPECT_TRUE(isCalculatorField(Program::CompactCalculator, name)) << name;
   }
@@ -68,9 +63,9 @@ TEST_F(StartTextsTest, OnlyTheDesignToolHasTheResonanceLabels) {
 
 TEST_F(StartTextsTest, MisspeltFieldNameIsRefusedNotInvented) {
   MemoryFields fields(Program::CompactCalculator);
-  EXPECT_THROW(fields.text("Label34"), std::out_of_range);
+  EXPECT_THROW(fields.text(field::kResonance), std::out_of_range);
   EXPECT_THROW(fields.setText("edit1", "2"), std::out_of_range);
-  EXPECT_EQ(fields.text("Edit1"), "Edit1");
+  EXPECT_EQ(fields.text(field::kTurns), field::kTurns.name);
 }
 
 }  // namespace

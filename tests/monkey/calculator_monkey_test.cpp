@@ -9,7 +9,7 @@
 #include <QTest>
 #include <memory>
 
-#include "calculator/Unit1.h"
+#include "calculator/calculator_window.h"
 #include "core/decimal_separator.h"
 #include "monkey_settings.h"
 #include "platform_noise.h"
@@ -17,6 +17,7 @@
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/start_texts.h"
 #include "pages/program_title.h"
+#include "tests/support/worked_examples.h"
 #include "typical_road.h"
 #include "ui/application_startup.h"
 
@@ -30,18 +31,6 @@ const std::vector<monkey::CalculationButton> kCalculationButtons = {
     {"Button1", ReportForm::DefaultErrorReport}, {"Button2", ReportForm::DefaultErrorReport},
     {"BitBtn1", ReportForm::DefaultErrorReport}, {"Button5", ReportForm::DefaultErrorReport},
     {"Button3", ReportForm::DefaultErrorReport},
-};
-
-// The compact calculator's worked example, from its start texts.
-const monkey::RoadStep kTypicalRoad[] = {
-    {"Button1", {{"Edit2", "380"}}},
-    {"Button2", {{"Edit5", "0.251969248056412"}, {"Edit6", "339.733001708984"}}},
-    {"BitBtn1",
-     {{"Edit7", "0.574618637561798"}, {"Edit8", "52.1894989013672"}, {"Edit9", "353.714752197266"}}},
-    {"Button5",
-     {{"Edit10", "0.25"}, {"Edit11", "339.73"}, {"Edit12", "0.57"}, {"Edit13", "52.19"},
-      {"Edit14", "353.71"}}},
-    {"Button3", {{"Label27", "35.28"}}},
 };
 
 }  // namespace
@@ -60,7 +49,7 @@ void CalculatorMonkeyTest::randomActionsLeaveTheWindowSound() {
         settings.actions, settings.seed, settings.actions);
 
   antenna::setDecimalSeparator('.');
-  TForm1 form;
+  CalculatorWindow form;
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -87,11 +76,11 @@ void CalculatorMonkeyTest::randomActionsLeaveTheWindowSound() {
 
   // Back to the size the window opens at, so the road runs on the window
   // the user first sees.
-  form.resize(TForm1::kClientWidth, TForm1::kClientHeight);
+  form.resize(CalculatorWindow::kClientWidth, CalculatorWindow::kClientHeight);
   const QString input = monkey::windowStillTakesInput(monkey, form);
   QVERIFY2(input.isEmpty(), qPrintable(input));
   monkey::resetToStartTexts(monkey, *form.pages());
-  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), kTypicalRoad);
+  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), worked::typicalRoad(antenna::Program::CompactCalculator));
   QVERIFY2(road.isEmpty(), qPrintable(road));
 }
 

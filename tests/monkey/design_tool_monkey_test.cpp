@@ -11,13 +11,14 @@
 #include <QUrl>
 
 #include "core/decimal_separator.h"
-#include "design_tool/Unit1.h"
+#include "design_tool/design_tool_window.h"
 #include "design_tool/maker_link.h"
 #include "design_tool/reference_guide.h"
 #include "monkey_settings.h"
 #include "platform_noise.h"
 #include "pages/calculator_page_set.h"
 #include "pages/program_title.h"
+#include "tests/support/worked_examples.h"
 #include "typical_road.h"
 #include "ui/application_startup.h"
 
@@ -37,19 +38,6 @@ const char kFixedPrompt[] = "先计算别的参数";
 
 const std::vector<const char*> kLinkLabels = {"Label21", "Label37", "Label30", "Label36",
                                               "Label38"};
-
-// The design tool's worked example, from its start texts.
-const monkey::RoadStep kTypicalRoad[] = {
-    {"Button1", {{"Edit2", "230"}}},
-    {"Button2", {{"Edit5", "0.305015385150909"}, {"Edit6", "635.612121582031"}}},
-    {"BitBtn1",
-     {{"Edit7", "1.24146163463593"}, {"Edit8", "38.1553916931152"}, {"Edit9", "178.799362182617"}}},
-    {"Button5",
-     {{"Edit10", "0.31"}, {"Edit11", "635.61"}, {"Edit12", "1.24"}, {"Edit13", "38.16"},
-      {"Edit14", "178.80"}}},
-    {"Button6", {{"Label34", "13.56"}, {"Label33", "0.00%"}}},
-    {"Button3", {{"Label27", "34.92"}}},
-};
 
 // Counts the link clicks; never starts a browser.
 class CountingOpener final : public antenna::design::WebPageOpener {
@@ -79,7 +67,7 @@ void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
 
   antenna::setDecimalSeparator('.');
   CountingOpener opener;
-  TForm1 form(&opener);
+  DesignToolWindow form(&opener);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
 
@@ -113,7 +101,7 @@ void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
   const QString input = monkey::windowStillTakesInput(monkey, form);
   QVERIFY2(input.isEmpty(), qPrintable(input));
   monkey::resetToStartTexts(monkey, *form.pages());
-  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), kTypicalRoad);
+  const QString road = monkey::runTypicalRoad(monkey, *form.pages(), worked::typicalRoad(antenna::Program::DesignTool));
   QVERIFY2(road.isEmpty(), qPrintable(road));
 }
 

@@ -18,12 +18,12 @@ QString windowStillTakesInput(WindowMonkey& monkey, QWidget& form) {
   if (QApplication::activeModalWidget()) return QStringLiteral("a modal box is open");
   if (!form.isVisible() || !form.isEnabled()) return QStringLiteral("the window is hidden or disabled");
   const QString probe = QStringLiteral("12345");
-  if (!monkey.replaceText("Edit1", probe)) {
+  if (!monkey.replaceText(antenna::field::kTurns.name, probe)) {
     const QWidget* active = QApplication::activeWindow();
     const QWidget* focused = QApplication::focusWidget();
     return QStringLiteral("typing into Edit1 did not land there: it holds \"%1\"; active window %2, "
                           "focus on %3")
-        .arg(antenna::ui::control<QLineEdit>(&form, "Edit1")->text(),
+        .arg(antenna::ui::control<QLineEdit>(&form, antenna::field::kTurns.name)->text(),
              active ? active->objectName() : QStringLiteral("none"),
              focused ? focused->objectName() : QStringLiteral("none"));
   }
@@ -42,20 +42,21 @@ void resetToStartTexts(WindowMonkey& monkey, antenna::CalculatorPageSet& pages) 
 }
 
 QString runTypicalRoad(WindowMonkey& monkey, antenna::CalculatorPageSet& pages,
-                       std::span<const RoadStep> road) {
+                       std::span<const worked::RoadStep> road) {
   auto* rectangle = antenna::ui::control<antenna::ui::RadioButton>(pages.notebook(), "RadioButton1");
   if (!rectangle->isChecked()) return QStringLiteral("the rectangle could not be selected again");
-  for (const RoadStep& step : road) {
+  for (const worked::RoadStep& step : road) {
     const std::vector<ShownReport> reports = monkey.clickButton(step.button);
     if (!monkey.closer().fault().isEmpty()) return monkey.closer().fault();
     if (!reports.empty()) {
       return QStringLiteral("%1 reported \"%2\"").arg(QLatin1String(step.button), reports.front().text);
     }
-    for (const auto& [field, expected] : step.written) {
-      const QString shown = QString::fromStdString(pages.text(field));
-      if (shown != QString::fromUtf8(expected)) {
+    for (const worked::FieldText& expected : step.written) {
+      const QString shown = QString::fromStdString(pages.text(expected.field));
+      if (shown != QString::fromUtf8(expected.text)) {
         return QStringLiteral("%1: %2 holds \"%3\", not \"%4\"")
-            .arg(QLatin1String(step.button), QLatin1String(field), shown, QString::fromUtf8(expected));
+            .arg(QLatin1String(step.button), QLatin1String(expected.field.name), shown,
+                 QString::fromUtf8(expected.text));
       }
     }
   }

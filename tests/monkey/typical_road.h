@@ -10,17 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/worked_examples.h"
 #include "window_monkey.h"
 
 class QWidget;
 
 namespace monkey {
-
-// One button of the typical road and the exact texts it must write.
-struct RoadStep {
-  const char* button;
-  std::vector<std::pair<const char*, const char*>> written;
-};
 
 // No report open, the window shown and enabled, and a text typed into the
 // first field lands there with the field focused. Returns the fault or "".
@@ -34,7 +29,7 @@ void resetToStartTexts(WindowMonkey& monkey, antenna::CalculatorPageSet& pages);
 // Clicks the road's buttons in order; each must run through without a report
 // and write exactly the texts given. Returns the first fault or "".
 QString runTypicalRoad(WindowMonkey& monkey, antenna::CalculatorPageSet& pages,
-                       std::span<const RoadStep> road);
+                       std::span<const worked::RoadStep> road);
 
 void logSummary(WindowMonkey& monkey);
 

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "pages/logic/calculator_field_table.h"
 #include "pages/program_title.h"
 #include "ui/edit_field.h"
 #include "ui/form_label.h"
@@ -121,6 +122,14 @@ inline void type(QWidget& form, const char* field, const QString& text) {
 inline QString fieldText(QWidget& form, const char* name) {
   if (auto* edit = form.findChild<antenna::ui::EditField*>(name)) return edit->text();
   return antenna::ui::control<antenna::ui::FormLabel>(&form, name)->text();
+}
+
+// The same, for a calculator field named by what it holds.
+inline void type(QWidget& form, antenna::CalculatorField field, const QString& text) {
+  type(form, field.name, text);
+}
+inline QString fieldText(QWidget& form, antenna::CalculatorField field) {
+  return fieldText(form, field.name);
 }
 
 inline QString programTitle() { return QString::fromUtf8(antenna::kProgramTitle); }

@@ -9,6 +9,7 @@
 
 #include "core/calc_fault.h"
 #include "tests/ui/modal_probe.h"
+#include "core/error_report_text.h"
 #include "ui/guarded_application.h"
 
 namespace {
@@ -59,7 +60,7 @@ class GuardedApplicationTest : public QObject {
         {"any std::exception uses what()", [] { throw std::runtime_error("vector too long"); },
          "vector too long."},
         {"something that is no exception at all", [] { throw 42; },
-         QString::fromLatin1(antenna::ui::kUnknownFailureMessage) + '.'},
+         QString::fromLatin1(antenna::kUnknownFailureMessage.data()) + '.'},
     };
     // Each failure once through notify() (the last resort) and once caught at
     // the handler's own boundary (runGuarded, as the calculator buttons are bound).

@@ -138,9 +138,9 @@ bool generate(const QString& outDir, const QStringList& wanted, bool placeholder
       ok = false;
       continue;
     }
-    std::printf("%-8s %-11s %4d x %-4d %7lld bytes%s\n", std::string(e->id).c_str(),
+    std::printf("%-8s %-11s %4d x %-4d %7lld bytes  %s%s\n", std::string(e->id).c_str(),
                 formatName(e->format), e->width, e->height, static_cast<long long>(bytes.size()),
-                drawn ? "" : "  (placeholder)");
+                std::string(e->description).c_str(), drawn ? "" : "  (placeholder)");
   }
   return ok;
 }

@@ -86,6 +86,24 @@ void receiveCircuit(Schematic& s, const PinEnds& pins, QPointF antennaNode) {
   s.dot(antennaNode);
 }
 
+void emcFilter(Schematic& s, const PinEnds& pins, const PinRows& rows, const EmcFilter& f) {
+  const qreal ret = rows.tvss;
+  s.wire(pins.tx1, {f.l0From, rows.tx1});
+  s.label(s.inductor({f.l0From, rows.tx1}, {f.l0To, rows.tx1}), Side::Above, "L0 = 1 µH");
+  s.wire(pins.tx2, {f.l0From, rows.tx2});
+  s.label(s.inductor({f.l0From, rows.tx2}, {f.l0To, rows.tx2}, 4, Facing::Down), Side::Below,
+          "L0 = 1 µH");
+  s.wire({f.l0To, rows.tx1}, {f.lineTo, rows.tx1});
+  s.wire({f.l0To, rows.tx2}, {f.lineTo, rows.tx2});
+  s.label(s.capacitor({f.c0X, rows.tx1}, {f.c0X, ret}), Side::Left, f.c0);
+  s.label(s.capacitor({f.c0X, rows.tx2}, {f.c0X, ret}), Side::Left, f.c0);
+  s.wire(pins.tvss, {f.c0X, ret});
+  s.dot({f.c0X, ret});
+  s.dot({f.c0X, rows.tx2});
+  s.dot({f.groundX, ret});
+  s.ground({f.groundX, ret});
+}
+
 void notConnected(Schematic& s, QPointF pinEnd) {
   s.text(pinEnd + QPointF(4, 0), Qt::AlignLeft | Qt::AlignVCenter, "n.c.", latinSans(10),
          kNoteGrey);

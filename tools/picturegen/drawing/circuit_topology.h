@@ -55,6 +55,16 @@ PinEnds readerChip(Schematic& s, const QRectF& chip, const PinRows& rows);
 // antenna node on the transmit line (x of `antennaNode` is where C3 drops).
 void receiveCircuit(Schematic& s, const PinEnds& pins, QPointF antennaNode);
 
+// The EMC low-pass of the differential schematics (Image19, Image21): L0 in
+// each transmit line from x `l0From` to `l0To`, both lines running on to
+// `lineTo`, and C0 (`c0`, e.g. "C0 = 68 pF") from each line down to the
+// return rail at x `c0X`, joined to TVSS and grounded at x `groundX`.
+struct EmcFilter {
+  qreal l0From, l0To, lineTo, c0X, groundX;
+  const char* c0;
+};
+void emcFilter(Schematic& s, const PinEnds& pins, const PinRows& rows, const EmcFilter& filter);
+
 // "n.c." note beside an unused pin.
 void notConnected(Schematic& s, QPointF pinEnd);
 

@@ -33,22 +33,7 @@ PICTURE(Image21) {
   s.block(kMatchingArea, kMatchingFill);
   const PinEnds pins = readerChip(s, kChip, kRows);
 
-  const qreal ret = kRows.tvss;
-  // EMC low-pass in each line.
-  s.wire(pins.tx1, {kL0From, kRows.tx1});
-  s.label(s.inductor({kL0From, kRows.tx1}, {kL0To, kRows.tx1}), Side::Above, "L0 = 1 µH");
-  s.wire(pins.tx2, {kL0From, kRows.tx2});
-  s.label(s.inductor({kL0From, kRows.tx2}, {kL0To, kRows.tx2}, 4, Facing::Down), Side::Below,
-          "L0 = 1 µH");
-  s.wire({kL0To, kRows.tx1}, {kC1From, kRows.tx1});
-  s.wire({kL0To, kRows.tx2}, {kC1From, kRows.tx2});
-  s.label(s.capacitor({kC0X, kRows.tx1}, {kC0X, ret}), Side::Left, "C0 = 68 pF");
-  s.label(s.capacitor({kC0X, kRows.tx2}, {kC0X, ret}), Side::Left, "C0 = 68 pF");
-  s.wire(pins.tvss, {kC0X, ret});
-  s.dot({kC0X, ret});
-  s.dot({kC0X, kRows.tx2});
-  s.dot({kGroundX, ret});
-  s.ground({kGroundX, ret});
+  emcFilter(s, pins, kRows, {kL0From, kL0To, kC1From, kC0X, kGroundX, "C0 = 68 pF"});
 
   // Series C1 in each line into the balun.
   s.label(s.capacitor({kC1From, kRows.tx1}, {kC1To, kRows.tx1}), Side::Above, "C1 = 82 pF");

@@ -2,8 +2,10 @@
 // The design tool's main window: a header picture with the program's title
 // and the maker's link over it, and the outer notebook TabbedNotebook4 with
 // the reference guide, the calculator and an About page.
+// Its object name stays "Form1", the name the layout and the window tests
+// trace it by.
 //
-//   TForm1 Form1;  Form1.show();
+//   DesignToolWindow Form1;  Form1.show();
 //   Form1.pos() -> QPoint(157, 149), Form1.size() -> QSize(657, 487), fixed
 //   TabbedNotebook4 at (8, 72), 641 x 409, showing "匹配电路设计"
 //   the calculator TabbedNotebook1 at (0, 20) on "50R普通电路板设计计算"
@@ -26,7 +28,7 @@ class WebPageOpener;
 }
 }  // namespace antenna
 
-class TForm1 : public QWidget {
+class DesignToolWindow : public QWidget {
   Q_OBJECT
  public:
   // Screen position of the window's outer top-left corner.
@@ -38,8 +40,8 @@ class TForm1 : public QWidget {
 
   // `opener` receives the maker's address on a link click; nullptr: the
   // desktop's browser. The window does not own a given opener.
-  explicit TForm1(antenna::design::WebPageOpener* opener = nullptr, QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit DesignToolWindow(antenna::design::WebPageOpener* opener = nullptr, QWidget* parent = nullptr);
+  ~DesignToolWindow() override;
 
   antenna::CalculatorPageSet* pages() const { return pages_; }
   antenna::ui::TabbedNotebook* outerNotebook() const { return outer_; }

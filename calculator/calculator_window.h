@@ -1,8 +1,10 @@
 #pragma once
 // The compact calculator's main window: a header picture with the program's
 // title over it, and the calculator notebook beneath, nothing else.
+// Its object name stays "Form1", the name the layout and the window tests
+// trace it by.
 //
-//   TForm1 Form1;  Form1.show();
+//   CalculatorWindow Form1;  Form1.show();
 //   Form1.frameGeometry() -> QRect(260, 118, 642, 449)  (with a classic frame)
 //   TabbedNotebook1 maps to (0, 72) of the client area, showing "天线设计要求"
 //
@@ -20,7 +22,7 @@ namespace antenna {
 class CalculatorPageSet;
 }
 
-class TForm1 : public QWidget {
+class CalculatorWindow : public QWidget {
   Q_OBJECT
  public:
   // Screen position of the window's outer top-left corner.
@@ -34,7 +36,7 @@ class TForm1 : public QWidget {
   static constexpr int kContentWidth = antenna::calculator::kContentWidth;
   static constexpr int kContentHeight = antenna::calculator::kContentHeight;
 
-  explicit TForm1(QWidget* parent = nullptr);
+  explicit CalculatorWindow(QWidget* parent = nullptr);
 
   antenna::CalculatorPageSet* pages() const { return pages_; }
   // The widget the controls stand on; positions are measured on it.

@@ -1,4 +1,4 @@
-#include "calculator/Unit1.h"
+#include "calculator/calculator_window.h"
 
 #include <QScrollArea>
 
@@ -7,7 +7,7 @@
 #include "pages/program_title.h"
 #include "ui/layout_table.h"
 
-TForm1::TForm1(QWidget* parent)
+CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -44,9 +44,9 @@ TForm1::TForm1(QWidget* parent)
   FormCreate();
 }
 
-void TForm1::FormCreate() { pages_->FormCreate(); }
+void CalculatorWindow::FormCreate() { pages_->FormCreate(); }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void CalculatorWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   scroll_->setGeometry(rect());
 }

@@ -1,4 +1,4 @@
-#include "design_tool/Unit1.h"
+#include "design_tool/design_tool_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -62,7 +62,7 @@ const char* const kLinkLabels[] = {"Label21", "Label37", "Label30", "Label36", "
 
 }  // namespace
 
-TForm1::TForm1(antenna::design::WebPageOpener* opener, QWidget* parent)
+DesignToolWindow::DesignToolWindow(antenna::design::WebPageOpener* opener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
@@ -92,9 +92,9 @@ TForm1::TForm1(antenna::design::WebPageOpener* opener, QWidget* parent)
   FormCreate();
 }
 
-TForm1::~TForm1() = default;
+DesignToolWindow::~DesignToolWindow() = default;
 
-void TForm1::buildOuterPages() {
+void DesignToolWindow::buildOuterPages() {
   const antenna::design::LinkTarget links = antenna::design::linkTarget();
   const std::string pageLink = links.pageCaption.toStdString();
   const std::string about = antenna::design::aboutLines(links).join(QLatin1Char('\n')).toStdString();
@@ -140,17 +140,17 @@ void TForm1::buildOuterPages() {
                                           kCalculatorPosition);
 }
 
-void TForm1::bindLinkLabels() {
+void DesignToolWindow::bindLinkLabels() {
   for (const char* name : kLinkLabels) {
     connect(antenna::ui::control<antenna::ui::FormLabel>(this, name),
-            &antenna::ui::FormLabel::clicked, this, &TForm1::Label21Click);
+            &antenna::ui::FormLabel::clicked, this, &DesignToolWindow::Label21Click);
   }
 }
 
-void TForm1::bindPictureToggles() {
-  void (TForm1::*const handlers[])() = {&TForm1::BitBtn2Click, &TForm1::BitBtn3Click,
-                                        &TForm1::BitBtn4Click, &TForm1::BitBtn5Click,
-                                        &TForm1::BitBtn6Click, &TForm1::BitBtn7Click};
+void DesignToolWindow::bindPictureToggles() {
+  void (DesignToolWindow::*const handlers[])() = {&DesignToolWindow::BitBtn2Click, &DesignToolWindow::BitBtn3Click,
+                                        &DesignToolWindow::BitBtn4Click, &DesignToolWindow::BitBtn5Click,
+                                        &DesignToolWindow::BitBtn6Click, &DesignToolWindow::BitBtn7Click};
   static_assert(std::size(handlers) == std::size(antenna::design::kPictureToggles));
   for (size_t i = 0; i < std::size(handlers); ++i) {
     connect(antenna::ui::control<QAbstractButton>(
@@ -159,26 +159,26 @@ void TForm1::bindPictureToggles() {
   }
 }
 
-void TForm1::showPictureOf(int toggle) {
+void DesignToolWindow::showPictureOf(int toggle) {
   const antenna::design::PictureToggle& row = antenna::design::kPictureToggles[toggle];
   antenna::ui::control<antenna::PictureBox>(this, row.hides)->setVisible(false);
   antenna::ui::control<antenna::PictureBox>(this, row.shows)->setVisible(true);
 }
 
-void TForm1::BitBtn2Click() { showPictureOf(0); }
-void TForm1::BitBtn3Click() { showPictureOf(1); }
-void TForm1::BitBtn4Click() { showPictureOf(2); }
-void TForm1::BitBtn5Click() { showPictureOf(3); }
-void TForm1::BitBtn6Click() { showPictureOf(4); }
-void TForm1::BitBtn7Click() { showPictureOf(5); }
+void DesignToolWindow::BitBtn2Click() { showPictureOf(0); }
+void DesignToolWindow::BitBtn3Click() { showPictureOf(1); }
+void DesignToolWindow::BitBtn4Click() { showPictureOf(2); }
+void DesignToolWindow::BitBtn5Click() { showPictureOf(3); }
+void DesignToolWindow::BitBtn6Click() { showPictureOf(4); }
+void DesignToolWindow::BitBtn7Click() { showPictureOf(5); }
 
-void TForm1::Label21Click() { opener_->open(antenna::design::linkTarget().address); }
+void DesignToolWindow::Label21Click() { opener_->open(antenna::design::linkTarget().address); }
 
-void TForm1::FormCreate() { pages_->FormCreate(); }
+void DesignToolWindow::FormCreate() { pages_->FormCreate(); }
 
-void TForm1::FormClose() { QCoreApplication::quit(); }
+void DesignToolWindow::FormClose() { QCoreApplication::quit(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void DesignToolWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   FormClose();
 }
