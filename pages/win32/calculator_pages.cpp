@@ -20,6 +20,7 @@ Win32CalculatorPages::Win32CalculatorPages(Program program, win32::Panel& parent
   for (int i = 0; i < kCalculatorPageCount; ++i) {
     const std::vector<ui::ControlRow> rows = calculatorPageRows(program_, i);
     controls_.appendFocusOrder(win32::buildLayout(notebook_->page(i), rows, controls_));
+    win32::nameByCaptions(controls_, calculatorPageCaptionRows(program_, i));
   }
   for (std::string_view name : calculatorFieldNames(program_)) {
     fields_.emplace(std::string(name), controls_.find(name));

@@ -23,7 +23,6 @@
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/calculator_session.h"
 #include "pages/program_title.h"
-#include "ui/field_captions.h"
 #include "ui/win32/bundled_fonts.h"
 #include "ui/win32/layout_builder.h"
 #include "ui/win32/wide_text.h"
@@ -385,14 +384,22 @@ TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
   };
   for (int page = 0; page < antenna::kCalculatorPageCount; ++page) {
     const auto rows = antenna::calculatorPageRows(Program::CompactCalculator, page);
-    for (const ControlRow& row : rows) {
-      if (row.kind != ControlKind::Edit) continue;
-      SCOPED_TRACE(row.name);
-      const ControlRow* caption = antenna::ui::captionLabelOf(rows, row);
-      if (caption == nullptr) continue;
-      EXPECT_EQ(accessibleName(control(row.name)), wideFromUtf8(caption->text));
+    const auto textOf = [&](const char* name) {
+      for (const ControlRow& row : rows) {
+        if (std::string_view(row.name) == name) return std::string(row.text);
+      }
+      ADD_FAILURE() << "no row " << name;
+      return std::string();
+    };
+    for (const auto& caption : antenna::calculatorPageCaptionRows(Program::CompactCalculator, page)) {
+      if (std::string_view(caption.control).starts_with("Label")) continue;
+      SCOPED_TRACE(caption.control);
+      std::string expected = textOf(caption.caption);
+      if (caption.moreCaption) expected += ' ' + textOf(caption.moreCaption);
+      EXPECT_EQ(accessibleName(control(caption.control)), wideFromUtf8(expected));
     }
   }
+  EXPECT_EQ(accessibleName(control("Edit1")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label7")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label27")), L"Label27");
 }

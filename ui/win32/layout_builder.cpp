@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/field_captions.h"
 #include "ui/tab_order.h"
 #include "ui/win32/accessible_name.h"
 #include "ui/win32/bundled_fonts.h"
@@ -173,9 +172,6 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
         window = createChild(WS_EX_CLIENTEDGE, WC_EDITW, text,
                              WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, row, ui::kEditFieldHeight,
                              parent);
-        if (const ui::ControlRow* caption = ui::captionLabelOf(rows, row)) {
-          nameForScreenReaders(window, wideFromUtf8(caption->text));
-        }
         break;
       case ui::ControlKind::Button:
       case ui::ControlKind::BitButton:
@@ -294,6 +290,17 @@ std::string controlText(HWND control) {
 
 void setControlText(HWND control, std::string_view utf8) {
   SetWindowTextW(control, wideFromUtf8(utf8).c_str());
+}
+
+void nameByCaptions(const ControlSet& controls, std::span<const ui::CaptionRow> captions) {
+  for (const ui::CaptionRow& row : captions) {
+    // A label keeps its own text as its name (a value label reads its
+    // value); the caption table only names the other controls.
+    if (controls.row(row.control).kind == ui::ControlKind::Label) continue;
+    std::string caption = controlText(controls.find(row.caption));
+    if (row.moreCaption) caption += ' ' + controlText(controls.find(row.moreCaption));
+    nameForScreenReaders(controls.find(row.control), wideFromUtf8(caption));
+  }
 }
 
 }  // namespace antenna::win32

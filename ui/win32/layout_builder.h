@@ -19,8 +19,9 @@
 //   memo             multi-line EDIT, word-wrapped; a vertical scroll bar when
 //                    the row asks for one
 //   picture box      painted by the panel (ui/win32/panel.h), not a window
-// A screen reader reads each edit field by its caption (ui/field_captions.h)
-// and each label by its text (ui/win32/accessible_name.h).
+// A screen reader reads each label by its text (ui/win32/accessible_name.h);
+// the other controls take their names from the caption table beside the
+// rows (nameByCaptions).
 // Every control's window text is the row's text (a memo's lines joined by
 // CR LF); its font is the window font "MS Sans Serif" 11 px, or the bundled
 // face where that lacks the caption's glyphs (ui/win32/bundled_fonts.h).
@@ -97,6 +98,13 @@ class ControlSet {
 // controls in its place), which the caller appends to the focus order.
 std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows,
                               ControlSet& controls);
+
+// Names the controls of the caption rows for a screen reader by the captions
+// they list, as the Qt windows do (ui::CaptionRow):
+//   {"Edit1", "Label7"}                     Edit1 is read "有效圈数N:"
+//   {"Edit16", "RadioButton1", "Label22"}   Edit16 is read "矩形 X"
+// Labels keep their own text as their name.
+void nameByCaptions(const ControlSet& controls, std::span<const ui::CaptionRow> captions);
 
 // The window text as UTF-8, and written from UTF-8.
 std::string controlText(HWND control);
