@@ -15,7 +15,7 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<CalculatorWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -32,7 +32,7 @@ class AccessibilityTest : public QObject {
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<CalculatorWindow> form_;
 };
 
 CALCULATOR_TEST_MAIN(AccessibilityTest)

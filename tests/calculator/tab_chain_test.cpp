@@ -40,7 +40,7 @@ class TabChainTest : public QObject {
   Q_OBJECT
  private slots:
   void init() {
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<CalculatorWindow>();
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
     QApplication::setActiveWindow(form_.get());
@@ -95,7 +95,7 @@ class TabChainTest : public QObject {
   }
 
  private:
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<CalculatorWindow> form_;
 };
 
 CALCULATOR_TEST_MAIN(TabChainTest)

@@ -16,7 +16,7 @@ class AccessibilityTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    form_ = std::make_unique<TForm1>(&opener_);
+    form_ = std::make_unique<DesignToolWindow>(&opener_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
@@ -53,7 +53,7 @@ class AccessibilityTest : public QObject {
 
  private:
   RecordingOpener opener_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DesignToolWindow> form_;
 };
 
 DESIGN_TOOL_TEST_MAIN(AccessibilityTest)

@@ -55,7 +55,7 @@ PICTURE(Image26) {
   struct Range {
     QColor star;
     Node text;
-    QString standard;
+    QString standard = {};
   };
   const Range ranges[] = {
       {kMeasured, row({var("L"), op("="), named("L", "a"), op("+"), named("L", "b"), op("="),
