@@ -13,6 +13,7 @@
 
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/calculator_session.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -32,9 +33,8 @@ class UserGuideTest : public ::testing::Test {
 
 TEST_F(UserGuideTest, TypicalRoadShowsWhatTheDesignToolShows) {
   CalculatorSession session(Program::DesignTool);
-  for (const char* click : {"Button1Click", "Button2Click", "BitBtn1Click", "Button5Click",
-                            "Button6Click", "Button3Click"}) {
-    ASSERT_TRUE(session.press(click));
+  for (const worked::RoadStep& step : worked::typicalRoad(Program::DesignTool)) {
+    ASSERT_TRUE(session.press(step.handler));
   }
   ASSERT_TRUE(session.reports().empty());
 
@@ -50,10 +50,11 @@ TEST_F(UserGuideTest, TypicalRoadShowsWhatTheDesignToolShows) {
   }
   EXPECT_GT(cells, 0) << "no data-field cell: the road table's markup changed?";
   // Every field the road writes is shown (all but the typed inputs).
-  for (const char* written : {"Edit2", "Edit5", "Edit6", "Edit7", "Edit8", "Edit9", "Edit10",
-                              "Edit11", "Edit12", "Edit13", "Edit14", "Label34", "Label33",
-                              "Label27"}) {
-    EXPECT_TRUE(shownFields.count(written)) << written;
+  for (const worked::RoadStep& step : worked::typicalRoad(Program::DesignTool)) {
+    for (const worked::FieldText& written : step.written) {
+      const std::string name(std::string_view(written.field));
+      EXPECT_TRUE(shownFields.count(name)) << name;
+    }
   }
 }
 
