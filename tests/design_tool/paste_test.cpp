@@ -22,10 +22,14 @@ class PasteTest : public QObject {
   void everyFieldTakesWhatIsPasted_data() { addPasteRows(); }
   void everyFieldTakesWhatIsPasted() { pasteIntoEveryField(*form_, {"Memo1", "Memo2"}); }
 
-  // After all that pasting the calculator still calculates.
+  // After all that pasting the calculator still calculates: the first click
+  // of the typical road gives its worked-example text.
   void theWindowStillCalculates() {
-    QVERIFY(click(*form_, "Button1").empty());
-    QCOMPARE(fieldText(*form_, "Edit2"), QStringLiteral("230"));
+    const worked::RoadStep& perimeter = worked::typicalRoad(antenna::Program::DesignTool).front();
+    QVERIFY(click(*form_, perimeter.button).empty());
+    for (const worked::FieldText& written : perimeter.written) {
+      QCOMPARE(fieldText(*form_, written.field), QString::fromUtf8(written.text));
+    }
   }
 
  private:
