@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "calc_process.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna::testing {
 namespace {
@@ -19,18 +20,20 @@ TEST(CliProtocol, TypicalRoadScriptGivesBothProgramsResults) {
   text << script.rdbuf();
   auto answers = answersTo(text.str());
   ASSERT_EQ(answers.size(), 2u);
-  const json& design = answers[0]["fields"];
-  EXPECT_EQ(design["Edit2"], "230");
-  EXPECT_EQ(design["Edit9"], "178.799362182617");
-  EXPECT_EQ(design["Label34"], "13.56");
-  EXPECT_EQ(design["Label33"], "0.00%");
-  EXPECT_EQ(design["Label27"], "34.92");
-  EXPECT_EQ(answers[0]["reports"], json::array());
-  const json& compact = answers[1]["fields"];
-  EXPECT_EQ(compact["Edit2"], "380");
-  EXPECT_EQ(compact["Label27"], "35.28");
-  EXPECT_FALSE(compact.contains("Label34"));
-  EXPECT_EQ(answers[1]["reports"], json::array());
+  // The script walks each program's typical road: every text the road
+  // writes is in the answer, and no click shows a report.
+  for (std::size_t i = 0; i < 2; ++i) {
+    const Program program = worked::kBothPrograms[i];
+    SCOPED_TRACE(worked::programName(program));
+    for (const worked::RoadStep& step : worked::typicalRoad(program)) {
+      for (const worked::FieldText& written : step.written) {
+        const std::string name(std::string_view(written.field));
+        EXPECT_EQ(answers[i]["fields"][name], written.text) << name;
+      }
+    }
+    EXPECT_EQ(answers[i]["reports"], json::array());
+  }
+  EXPECT_FALSE(answers[1]["fields"].contains(std::string(std::string_view(field::kResonance))));
 }
 
 TEST(CliProtocol, EachAnswerIsFlushedBeforeTheNextRequestArrives) {
@@ -98,7 +101,8 @@ TEST(CliProtocol, RequestAfterAFaultGivesAFreshProgramsResult) {
       "{\"program\": \"design\", \"press\": [\"Button1Click\", \"Button2Click\"]}\n");
   ASSERT_EQ(answers.size(), 2u);
   EXPECT_EQ(answers[0]["reports"].size(), 3u);
-  EXPECT_EQ(answers[1]["fields"]["Edit6"], "635.612121582031");
+  EXPECT_EQ(answers[1]["fields"][std::string(std::string_view(field::kLant))],
+            std::string(worked::textAfterRoad(Program::DesignTool, field::kLant)));
   EXPECT_EQ(answers[1]["reports"], json::array());
 }
 
