@@ -26,6 +26,7 @@
 #include "ui/win32/bundled_fonts.h"
 #include "ui/win32/layout_builder.h"
 #include "ui/win32/wide_text.h"
+#include "window_reading.h"
 
 namespace {
 
@@ -35,26 +36,9 @@ using antenna::ui::ControlRow;
 using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
-
-void pumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-std::wstring windowText(HWND window) {
-  wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
-  return text;
-}
-
-std::wstring classOf(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return name;
-}
+using antenna::win32::testing::classOf;
+using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::windowText;
 
 // A window's rectangle on its parent's client area.
 RECT onParent(HWND window) {

@@ -21,6 +21,8 @@ using antenna::win32::showErrorReport;
 using antenna::win32::showFixedPrompt;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::TestWindow;
+using antenna::win32::testing::classOf;
+using antenna::win32::testing::windowText;
 
 constexpr wchar_t kTitle[] = L"Antenna report test";
 
@@ -36,18 +38,6 @@ struct SeenBox {
   bool ownerEnabled = true;
   RECT frame{};
 };
-
-std::wstring textOf(HWND window) {
-  wchar_t buf[512] = {};
-  GetWindowTextW(window, buf, 512);
-  return buf;
-}
-
-std::wstring classOf(HWND window) {
-  wchar_t buf[64] = {};
-  GetClassNameW(window, buf, 64);
-  return buf;
-}
 
 // Finds the box by its caption, reads it, closes it the asked way; should
 // that way fail, the box is closed anyway so the test goes on.
@@ -88,13 +78,13 @@ class BoxWatcher {
       if (!IsWindowVisible(child)) continue;
       const std::wstring kind = classOf(child);
       if (_wcsicmp(kind.c_str(), L"Button") == 0) {
-        seen_.buttons.push_back(textOf(child));
+        seen_.buttons.push_back(windowText(child));
         ok = child;
       } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
           seen_.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        else if (!textOf(child).empty())
-          seen_.text = textOf(child);
+        else if (!windowText(child).empty())
+          seen_.text = windowText(child);
       }
     }
     switch (how_) {

@@ -51,12 +51,4 @@ TestWindow::~TestWindow() {
 
 int TestWindow::separatorReads() const { return gSeparatorReads; }
 
-void pumpMessages() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-}
-
 }  // namespace antenna::win32::testing

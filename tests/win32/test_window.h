@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "window_reading.h"
+
 namespace antenna::win32::testing {
 
 class TestWindow {
@@ -31,8 +33,5 @@ class TestWindow {
   HWND firstEdit_ = nullptr;
   HWND secondEdit_ = nullptr;
 };
-
-// Handles the messages already queued for this thread.
-void pumpMessages();
 
 }  // namespace antenna::win32::testing

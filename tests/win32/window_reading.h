@@ -1,0 +1,31 @@
+#pragma once
+// Reading a real window from a test: its text, its class, and the messages
+// queued for the test's thread handled so the window has caught up.
+#include <windows.h>
+
+#include <string>
+
+namespace antenna::win32::testing {
+
+inline std::wstring windowText(HWND window) {
+  wchar_t text[512] = {};
+  GetWindowTextW(window, text, 512);
+  return text;
+}
+
+inline std::wstring classOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  return name;
+}
+
+// Handles the messages already queued for this thread.
+inline void pumpMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+}  // namespace antenna::win32::testing
