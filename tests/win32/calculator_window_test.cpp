@@ -6,10 +6,12 @@
 // separator changed while the window is open, and what a screen reader reads.
 #include <windows.h>
 
+#include <commctrl.h>
 #include <oleacc.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "pages/program_title.h"
 #include "ui/win32/bundled_fonts.h"
 #include "ui/win32/layout_builder.h"
+#include "ui/win32/panel.h"
 #include "ui/win32/wide_text.h"
 #include "window_reading.h"
 
@@ -209,6 +212,171 @@ TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
       default:
         EXPECT_EQ(at.right - at.left, row.width);
         EXPECT_EQ(at.bottom - at.top, row.height);
+    }
+  }
+}
+
+// The window that draws a control's text, and that text: a group box's
+// title is drawn by the frame inside its panel, a notebook's by its tabs.
+struct DrawnText {
+  HWND window;
+  std::wstring text;
+};
+
+DrawnText drawnTextOf(HWND control) {
+  if (_wcsicmp(classOf(control).c_str(), WC_TABCONTROLW) == 0) {
+    std::wstring captions;
+    const auto count = static_cast<int>(SendMessageW(control, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      wchar_t caption[64] = {};
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = caption;
+      item.cchTextMax = 64;
+      SendMessageW(control, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+      captions += caption;
+    }
+    return {control, captions};
+  }
+  if (HWND frame = FindWindowExW(control, nullptr, WC_BUTTONW, nullptr);
+      frame != nullptr && antenna::win32::Panel::of(control) != nullptr) {
+    return {frame, windowText(frame)};
+  }
+  return {control, windowText(control)};
+}
+
+// The characters of `text` that `font` has no glyph for (line breaks aside).
+std::wstring missingGlyphs(HFONT font, const std::wstring& text) {
+  std::wstring asked;
+  for (wchar_t c : text)
+    if (c >= L' ') asked.push_back(c);
+  if (asked.empty()) return {};
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  std::vector<WORD> glyphs(asked.size());
+  GetGlyphIndicesW(dc, asked.c_str(), static_cast<int>(asked.size()), glyphs.data(),
+                   GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  std::wstring missing;
+  for (std::size_t i = 0; i < asked.size(); ++i)
+    if (glyphs[i] == 0xFFFF) missing.push_back(asked[i]);
+  return missing;
+}
+
+BOOL CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+  *reinterpret_cast<bool*>(found) = true;
+  return FALSE;
+}
+
+bool systemHasFace(std::wstring_view face) {
+  LOGFONTW lf{};
+  lf.lfCharSet = DEFAULT_CHARSET;
+  face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  bool found = false;
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExW(dc, &lf, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
+  ReleaseDC(nullptr, dc);
+  return found;
+}
+
+bool underWine() {
+  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+// Every control draws its text in the asked face (the window font, or the
+// title banner's) at the asked size, or in a bundled face that has every
+// glyph of it; no control is left with the system font, and none draws
+// boxes. The asked face itself may lack glyphs only where the system links
+// other faces to it (a Chinese Windows).
+TEST_F(CalculatorWindowTest, EveryControlDrawsItsTextInTheAskedFaceOrABundledOneWithItsGlyphs) {
+  using antenna::win32::fontFaceOf;
+  for (const std::string& name : form.controls().names()) {
+    const ControlRow& row = form.controls().row(name);
+    if (antenna::ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) continue;
+    SCOPED_TRACE(name);
+    const DrawnText drawn = drawnTextOf(control(name.c_str()));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(drawn.window, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr) << "left with the system font";
+    const antenna::ui::FontLook look =
+        row.look != nullptr ? row.look->font.value_or(antenna::ui::FontLook{}) : antenna::ui::FontLook{};
+    LOGFONTW asked{};
+    ASSERT_NE(GetObjectW(font, sizeof asked, &asked), 0);
+    EXPECT_EQ(asked.lfHeight, -look.pixelSize);
+    EXPECT_EQ(asked.lfWeight, look.bold ? FW_BOLD : FW_NORMAL);
+    const std::wstring askedFace = look.face == antenna::ui::Typeface::TitleBanner
+                                       ? std::wstring(antenna::win32::kTitleBannerFace)
+                                       : std::wstring(antenna::win32::kWindowFace);
+    const std::wstring face = fontFaceOf(font);
+    if (face == askedFace) continue;
+    const std::wstring_view bundled[] = {antenna::win32::kBundledLatinFace,
+                                         antenna::win32::kBundledSansFace,
+                                         antenna::win32::kBundledSerifFace};
+    EXPECT_NE(std::find(std::begin(bundled), std::end(bundled), face), std::end(bundled))
+        << "drawn in a face nobody asked for";
+    EXPECT_EQ(missingGlyphs(font, drawn.text), L"") << "the stand-in lacks glyphs";
+  }
+}
+
+// Under wine the window face "MS Sans Serif" may be missing, and neither it
+// nor any face has Chinese font links, and there is no Song face: the Latin
+// captions come out in the bundled Latin face (or the window face where
+// installed), everything Chinese in the bundled Chinese faces.
+TEST_F(CalculatorWindowTest, FallbackFacesUnderWine) {
+  if (!underWine()) GTEST_SKIP() << "a Windows desktop has its own faces and font links";
+  const std::wstring latin(systemHasFace(antenna::win32::kWindowFace)
+                               ? antenna::win32::kWindowFace
+                               : antenna::win32::kBundledLatinFace);
+  const std::wstring chinese(antenna::win32::kBundledSansFace);
+  const std::wstring banner(antenna::win32::kBundledSerifFace);
+  const struct {
+    const char* control;
+    const std::wstring& face;
+  } cases[] = {
+      {"Label20", latin},            // "(Cs1||Cs2)(pF)=", the widest Latin caption beside a field
+      {"Label17", latin},            // "Rant(R)="
+      {"Edit13", latin},             // a field's start text
+      {"Label27", latin},            // a value label
+      {"Label7", chinese},           // "有效圈数N:", Chinese with Latin
+      {"Button2", chinese},          // "计算参数"
+      {"RadioButton1", chinese},     // "矩形"
+      {"GroupBox1", chinese},        // "周长", drawn by the frame
+      {"Memo1", chinese},            // lines of Chinese and Latin
+      {"TabbedNotebook1", chinese},  // the page captions
+      {"Label1", banner},            // the title banner
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.control);
+    const DrawnText drawn = drawnTextOf(control(c.control));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(drawn.window, WM_GETFONT, 0, 0));
+    EXPECT_EQ(antenna::win32::fontFaceOf(font), c.face);
+  }
+}
+
+// Each label is sized to its caption in the face it draws with: no caption
+// runs under a field, button or box beside or below it on its panel further
+// than the designer's own row does (a wider stand-in face once ran
+// "(Cs1||Cs2)(pF)=" into Edit13; "X" and "直径" were drawn touching their
+// neighbours by one pixel, and still are).
+TEST_F(CalculatorWindowTest, NoCaptionRunsUnderTheControlBesideIt) {
+  const auto overlapWidth = [](const RECT& a, const RECT& b) {
+    RECT common;
+    return IntersectRect(&common, &a, &b) ? common.right - common.left : 0L;
+  };
+  const auto& names = form.controls().names();
+  for (const std::string& label : names) {
+    const ControlRow& row = form.controls().row(label);
+    if (row.kind != ControlKind::Label) continue;
+    const RECT caption = onParent(control(label.c_str()));
+    const RECT designed{row.left, row.top, row.left + row.width, row.top + row.height};
+    EXPECT_GT(caption.right - caption.left, 0) << label;
+    for (const std::string& other : names) {
+      if (antenna::ui::isGraphicKind(form.controls().row(other).kind)) continue;
+      if (&form.controls().panelOf(other) != &form.controls().panelOf(label)) continue;
+      const RECT beside = onParent(control(other.c_str()));
+      EXPECT_LE(overlapWidth(caption, beside), overlapWidth(designed, beside))
+          << label << " (to x = " << caption.right << ") runs under " << other << " (from x = "
+          << beside.left << ")";
     }
   }
 }
