@@ -184,6 +184,31 @@ TEST_F(CalculatorWindowTest, SmallerWindowScrollsTheContentWithoutMovingControls
   EXPECT_EQ(onParent(form.clientArea().window()).top, 0);
 }
 
+// Made tiny and large again, the window draws every part of its content
+// anew: the inside of a group box, whose frame is a window over the whole box
+// that paints only its lines and title, once stayed black where nothing was
+// drawn since the window had grown.
+TEST_F(CalculatorWindowTest, ContentIsRedrawnAfterTheWindowWasMadeTinyAndLargeAgain) {
+  showPageOf("GroupBox1");
+  RECT outer;
+  GetWindowRect(form.window(), &outer);
+  SetWindowPos(form.window(), nullptr, 0, 0, 120, 60, SWP_NOMOVE | SWP_NOZORDER);
+  pumpMessages();
+  SetWindowPos(form.window(), nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+               SWP_NOMOVE | SWP_NOZORDER);
+  UpdateWindow(form.window());
+  pumpMessages();
+  // Points inside the frame that no control covers: left of the radio
+  // buttons, and under the diameter field.
+  HWND box = control("GroupBox1");
+  HDC dc = GetDC(box);
+  for (const POINT at : {POINT{4, 40}, POINT{70, 73}}) {
+    EXPECT_EQ(GetPixel(dc, at.x, at.y), GetSysColor(COLOR_BTNFACE))
+        << "at " << at.x << ", " << at.y << " of the group box";
+  }
+  ReleaseDC(box, dc);
+}
+
 TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
   for (const std::string& name : form.controls().names()) {
     SCOPED_TRACE(name);

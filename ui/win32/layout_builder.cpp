@@ -200,8 +200,12 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const ui::ControlRow> rows
         frame.left = 0;
         frame.top = 0;
         frame.flags = 0;
-        HWND frameWindow = createChild(0, WC_BUTTONW, text, BS_GROUPBOX | WS_GROUP, frame,
-                                       row.height, box->window());
+        // The frame covers the whole box but draws only its lines and title;
+        // transparent, it is left out of the box panel's clipping, so the
+        // panel paints the ground inside it (else what lay there before
+        // stays, black when the window has just grown).
+        HWND frameWindow = createChild(WS_EX_TRANSPARENT, WC_BUTTONW, text,
+                                       BS_GROUPBOX | WS_GROUP, frame, row.height, box->window());
         SendMessageW(frameWindow, WM_SETFONT,
                      reinterpret_cast<WPARAM>(controls.font(windowFont, text)), FALSE);
         containers[row.name] = box;
