@@ -7,9 +7,11 @@
 
 namespace antenna::win32::testing {
 
+// The whole text, however long (a field may hold 30,000 pasted characters).
 inline std::wstring windowText(HWND window) {
-  wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
