@@ -68,13 +68,17 @@ fuzz-short: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) 60
 
 # Benchmarks, in their own build-bench at the shipped RelWithDebInfo: first
-# frame and peak memory of both programs against a bare window, per-call costs,
+# frame and peak memory of both programs against a bare window, and of the
+# Windows calculator under wine against a bare Win32 window (both cross-built
+# into $(WINDOWS_BUILD) first, as test-windows builds them), per-call costs,
 # antenna_calc throughput; one Markdown table on standard output.
 BENCH_BUILD ?= build-bench
 BENCH_RUNS ?= 15
-bench:
+bench: windows-configure
 	@scripts/install-deps.sh bench
-	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_BENCH=ON >/dev/null
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator bare_win32_window
+	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_BENCH=ON \
+	  -DANTENNA_BENCH_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_report
 	@$(BENCH_BUILD)/bench/bench_report --runs $(BENCH_RUNS)
 

@@ -8,7 +8,9 @@
 // registered (how much of the difference is the fonts alone), run in turns
 // (bare, bare + fonts, calculator, bare, bare + fonts, design tool, ...) so a
 // busy moment of the machine falls on all of them alike; N runs each (default
-// 15, at least 9), medians, ratios to the bare window.
+// 15, at least 9), medians, ratios to the bare window. When the bench is built
+// with a Windows cross build (make bench does), the same for
+// antenna_calculator.exe under wine against the bare Win32 window, in turns.
 // Per-call costs come from the two Google Benchmark executables.
 // antenna_calc's throughput: one process answering a generated file of
 // typical-road requests (it is single-threaded: one core), median of three
@@ -165,6 +167,74 @@ void startupRows(const std::vector<Program>& programs, std::vector<Row>& rows) {
   }
 }
 
+// ---- the Windows calculator under wine -------------------------------------------
+
+#ifdef BENCH_WIN32_CALCULATOR
+// One start of a Windows program with --first-frame under wine, on a private
+// Xvfb with a wine server of its own (cmake/wine-gui-run.sh). The time counts
+// from the Windows process's creation, so neither the X server's nor the wine
+// server's start is in it; wine's own start-up of the process is.
+Probe runWineProbe(std::vector<std::string> programArgs) {
+  std::vector<std::string> argv = {BENCH_WINE_GUI_RUN, BENCH_WINE64, BENCH_WINE_PREFIX};
+  argv.insert(argv.end(), programArgs.begin(), programArgs.end());
+  const ProcessRun run = runProcess(argv, {});
+  long long ms = 0;
+  long long kb = 0;
+  int width = 0, height = 0;
+  const std::size_t line = run.output.find("first_frame_ms=");
+  if (run.exitCode != 0 || line == std::string::npos ||
+      std::sscanf(run.output.c_str() + line,
+                  "first_frame_ms=%lld peak_working_set_kb=%lld width=%d height=%d", &ms, &kb,
+                  &width, &height) != 4) {
+    throw std::runtime_error(programArgs.front() + " under wine did not report its first frame (exit " +
+                             std::to_string(run.exitCode) + "): " + run.output);
+  }
+  return {double(ms), 0, 0, kb / 1024.0, std::to_string(width) + " " + std::to_string(height), ""};
+}
+
+std::string wineVersion() {
+  const ProcessRun run = runProcess({BENCH_WINE64, "--version"}, {});
+  std::string version = run.output.substr(0, run.output.find('\n'));
+  return version.empty() ? "wine" : version;
+}
+
+// The calculator and the bare Win32 window at its client size, in turns.
+void win32StartupRows(int runs, std::vector<Row>& rows) {
+  const std::vector<std::string> calculator = {BENCH_WIN32_CALCULATOR, "--first-frame"};
+  const Probe warm = runWineProbe(calculator);  // also makes the prefix on the first run
+  std::istringstream size(warm.size);
+  std::string width, height;
+  size >> width >> height;
+  const std::vector<std::string> bare = {BENCH_WIN32_BARE_WINDOW, "--first-frame", width, height};
+  runWineProbe(bare);
+  std::vector<Probe> bareRuns, ownRuns;
+  for (int i = 0; i < runs; ++i) {
+    bareRuns.push_back(runWineProbe(bare));
+    ownRuns.push_back(runWineProbe(calculator));
+  }
+  struct Kind {
+    const char* label;
+    double Probe::*field;
+    const char* unit;
+  };
+  const Kind kinds[] = {
+      {"first frame under wine (process creation → end of first paint)", &Probe::firstFrameMs, "ms"},
+      {"peak working set under wine at first frame", &Probe::peakMb, "MB"},
+  };
+  for (const Kind& k : kinds) {
+    const auto bareColumn = column(bareRuns, k.field);
+    const auto own = column(ownRuns, k.field);
+    const double ratio = median(own) / median(bareColumn);
+    rows.push_back({std::string(k.label) + ", bare Win32 window " + width + "×" + height +
+                        " (bundled fonts registered)",
+                    spread(bareColumn, k.unit), "1.00", "", ""});
+    rows.push_back({std::string(k.label) + ", antenna_calculator.exe", spread(own, k.unit),
+                    fmt("%.2f", ratio), "≤ 1.30×",
+                    ratio <= kStartupRatioTarget ? "yes" : "**no**"});
+  }
+}
+#endif
+
 // ---- per-call costs ------------------------------------------------------------
 
 void costRows(const char* executable, const char* section, bool clickTarget,
@@ -296,6 +366,10 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     measureStartup(programs, runs);
     startupRows(programs, rows);
+#ifdef BENCH_WIN32_CALCULATOR
+    win32StartupRows(runs, rows);
+    const std::string windows = wineVersion();
+#endif
     costRows(BENCH_CORE_COSTS, "core: ", false, rows);
     costRows(BENCH_WINDOW_CLICKS, "window: ", true, rows);
     calcRow(requests, rows);
@@ -306,6 +380,10 @@ int main(int argc, char** argv) {
               << "; after: " << loadAverage() << ".\n"
               << "First frame and memory: " << runs
               << " runs each, interleaved with the bare window; median (min–max).\n"
+#ifdef BENCH_WIN32_CALCULATOR
+              << "Windows: the MinGW-w64 cross build under " << windows
+              << ", each start on a private Xvfb with its own wine server.\n"
+#endif
               << "Per-call costs: CPU time per call (Google Benchmark).\n\n"
               << "| Measure | Value | Ratio to bare | Target | Met |\n"
               << "|---|---|---|---|---|\n";
