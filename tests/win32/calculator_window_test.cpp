@@ -526,23 +526,25 @@ TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
 }
 
 // What MSAA gives a screen reader: each field named by its caption, labels
-// and value labels read by their text. The names are given on top of the
-// system's standard accessible objects, which wine 8 does not provide for
-// child controls (CreateStdAccessibleObject answers E_NOINTERFACE); there
-// the check cannot run.
+// and value labels read by their text, on top of the system's standard
+// accessible objects (wine's oleacc gives them too). The interface is asked
+// for by __uuidof(IAccessible): MinGW's oleacc import library also defines
+// IID_IAccessible, as an import thunk, and where the link took that one
+// (this test program did) the "interface id" was the thunk's code, every
+// object was refused with E_NOINTERFACE, and no caption reached a reader.
 TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* standard = nullptr;
-  if (CreateStdAccessibleObject(control("Edit1"), OBJID_CLIENT, IID_IAccessible,
-                                reinterpret_cast<void**>(&standard)) != S_OK) {
-    GTEST_SKIP() << "this system gives child controls no standard accessible object";
-  }
+  ASSERT_EQ(CreateStdAccessibleObject(control("Edit1"), OBJID_CLIENT, __uuidof(IAccessible),
+                                      reinterpret_cast<void**>(&standard)),
+            S_OK)
+      << "no standard accessible object for a field";
   standard->Release();
   const auto accessibleName = [](HWND window) {
     IAccessible* accessible = nullptr;
     std::wstring name;
     const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                     IID_IAccessible,
+                                                     __uuidof(IAccessible),
                                                      reinterpret_cast<void**>(&accessible));
     EXPECT_EQ(found, S_OK) << "no accessible object";
     if (found == S_OK) {

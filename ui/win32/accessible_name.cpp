@@ -17,7 +17,10 @@ std::wstring currentText(HWND window) {
 }
 
 // The control's standard accessible object with the name replaced; every
-// other question goes to the standard object.
+// other question goes to the standard object. The interface is named by
+// __uuidof(IAccessible), never IID_IAccessible: MinGW's oleacc import library
+// defines that symbol too, as an import thunk, and a link that takes it reads
+// the thunk's code as the interface id.
 class NamedAccessible final : public IAccessible {
  public:
   NamedAccessible(IAccessible* inner, HWND window, const std::optional<std::wstring>& name)
@@ -26,7 +29,7 @@ class NamedAccessible final : public IAccessible {
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
     if (out == nullptr) return E_POINTER;
-    if (iid == IID_IUnknown || iid == IID_IDispatch || iid == IID_IAccessible) {
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
@@ -145,10 +148,10 @@ LRESULT CALLBACK answerAccessibility(HWND window, UINT message, WPARAM wParam, L
   auto* name = reinterpret_cast<std::optional<std::wstring>*>(data);
   if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == static_cast<LONG>(OBJID_CLIENT)) {
     IAccessible* standard = nullptr;
-    if (CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+    if (CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                   reinterpret_cast<void**>(&standard)) == S_OK) {
       auto* named = new NamedAccessible(standard, window, *name);
-      const LRESULT result = LresultFromObject(IID_IAccessible, wParam, named);
+      const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, named);
       named->Release();
       return result;
     }
