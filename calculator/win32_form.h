@@ -16,10 +16,9 @@
 #include <memory>
 
 #include "pages/win32/calculator_pages.h"
-#include "ui/win32/layout_builder.h"
-#include "ui/win32/panel.h"
+#include "ui/win32/form_window.h"
 
-class Win32Form1 {
+class Win32Form1 : public antenna::win32::FormWindow {
  public:
   static constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME |
                                   WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -27,36 +26,17 @@ class Win32Form1 {
   // Creates the window at its place, not yet shown, with every control;
   // FormCreate has written the start texts.
   Win32Form1();
-  ~Win32Form1();
-  Win32Form1(const Win32Form1&) = delete;
-  Win32Form1& operator=(const Win32Form1&) = delete;
+  ~Win32Form1() override;
 
-  HWND window() const { return window_; }
-  // The panel the controls stand on; positions are measured on it.
-  antenna::win32::Panel& clientArea() const { return *client_; }
   antenna::Win32CalculatorPages& pages() const { return *pages_; }
-  antenna::win32::ControlSet& controls() { return controls_; }
-
-  // The keyboard's share of the message loop: Tab and Shift+Tab walk the
-  // focus order, arrow keys move between radio buttons. True when `message`
-  // was used up.
-  bool translateKeyboard(MSG& message);
-
-  // Runs the message loop until the window is closed; the exit code.
-  int run();
 
  private:
-  static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+  std::optional<LRESULT> handleMore(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FormCreate();
   void updateScrollBars();
   void scrollTo(int x, int y);
   void scroll(int bar, WORD request);
 
-  HWND window_ = nullptr;
-  antenna::win32::Panel* client_ = nullptr;
-  antenna::win32::ControlSet controls_;
   std::unique_ptr<antenna::Win32CalculatorPages> pages_;
-  HWND lastFocus_ = nullptr;
   POINT scrolled_{0, 0};
 };

@@ -1,6 +1,7 @@
 #include "design_tool/about_text.h"
 
 #include <array>
+#include <string_view>
 
 namespace antenna::design {
 
@@ -44,22 +45,32 @@ constexpr std::array<const char*, kAboutLineCount> kLines = {
 
 }  // namespace
 
-QStringList aboutLines(const LinkTarget& links) {
-  const QString name = links.isGuide ? QStringLiteral("使用说明") : QStringLiteral("项目主页");
-  QStringList lines;
+std::vector<std::string> aboutLines(const LinkDescription& links) {
+  const std::string name = links.isGuide ? "使用说明" : "项目主页";
+  std::vector<std::string> lines;
   lines.reserve(kAboutLineCount);
-  for (const char* line : kLines) {
-    QString text = QString::fromUtf8(line);
-    // Filled by hand: QString::arg would also take an address holding "%2"
-    // or the like as a place to fill.
-    if (text == QStringLiteral("%1")) {
-      text = links.aboutLine;
+  for (const std::string_view line : kLines) {
+    // Filled by hand, once per line: an address holding "%2" or the like
+    // must not become a place to fill.
+    if (line == "%1") {
+      lines.push_back(links.aboutLine);
+    } else if (const std::size_t at = line.find("%2"); at != std::string_view::npos) {
+      lines.push_back(std::string(line.substr(0, at)) + name + std::string(line.substr(at + 2)));
     } else {
-      text.replace(QStringLiteral("%2"), name);
+      lines.emplace_back(line);
     }
-    lines.push_back(text);
   }
   return lines;
+}
+
+std::string aboutText(const LinkDescription& links) {
+  const std::vector<std::string> lines = aboutLines(links);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) text += '\n';
+    text += lines[i];
+  }
+  return text;
 }
 
 }  // namespace antenna::design

@@ -3,20 +3,23 @@
 // reach them. The maker is the open project behind this design aid; the only
 // contact is its web page and the issue tracker found there, so the text names
 // no person, company, mail box or street. One line names what the link labels
-// open (LinkTarget::aboutLine): the installed user guide, or the configured
+// open (LinkDescription::aboutLine): the installed user guide, or the configured
 // web page.
 //
-//   aboutLines(linkTargetFor("https://example.org/x", dir)).size() -> 31
+//   aboutLines(describeLink("https://example.org/x", dir)).size() -> 31
 //   one line reads "项目主页：https://example.org/x"
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
-#include "design_tool/maker_link.h"
+#include "design_tool/link_description.h"
 
 namespace antenna::design {
 
 inline constexpr int kAboutLineCount = 31;
 
-QStringList aboutLines(const LinkTarget& links);
+std::vector<std::string> aboutLines(const LinkDescription& links);
+
+// The lines as the memo's text, joined by '\n'.
+std::string aboutText(const LinkDescription& links);
 
 }  // namespace antenna::design

@@ -25,19 +25,13 @@ class TabbedNotebook;
 }
 namespace design {
 class WebPageOpener;
+struct NotebookTable;
 }
 }  // namespace antenna
 
 class DesignToolWindow : public QWidget {
   Q_OBJECT
  public:
-  // Screen position of the window's outer top-left corner.
-  static constexpr int kLeft = 157;
-  static constexpr int kTop = 149;
-  // The client area; the window cannot be resized.
-  static constexpr int kClientWidth = 657;
-  static constexpr int kClientHeight = 487;
-
   // `opener` receives the maker's address on a link click; nullptr: the
   // desktop's browser. The window does not own a given opener.
   explicit DesignToolWindow(antenna::design::WebPageOpener* opener = nullptr, QWidget* parent = nullptr);
@@ -60,7 +54,7 @@ class DesignToolWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void buildOuterPages();
+  void buildOuterPages(const antenna::design::NotebookTable& outer);
   void bindLinkLabels();
   void bindPictureToggles();
   void showPictureOf(int toggle);

@@ -1,25 +1,22 @@
 #pragma once
 // A tabbed notebook declared as a table: its name and place on the parent,
-// then its pages, each a caption and the layout rows of its controls.
+// then its pages, each a caption and the layout rows of its controls. Both
+// back ends build the design tool's notebooks from these tables
+// (design_tool/notebook_builder.h on Qt, design_tool/win32_notebook_builder.h
+// on Windows).
 //
 //   const ControlRow kSummaryRows[] = {
 //       {"Image22", ControlKind::PictureStretched, 16, 24, 489, 233}};
 //   const NotebookPage kPages[] = {{"Summary", kSummaryRows}};
 //   const NotebookTable kGuide{"TabbedNotebook3", 8, 12, 577, 341, kPages};
-//   TabbedNotebook* nb = buildNotebook(outerPage, kGuide);
-//   nb->geometry()                    -> QRect(8, 12, 577, 341)
-//   nb->pageWidget(0)->geometry()     -> QRect(4, 24, 569, 313)
-//   control<PictureBox>(nb, "Image22")->geometry() -> QRect(16, 24, 489, 233)
+//   built on an outer page: the notebook at (8, 12), 577 x 341; its page
+//   client area at (4, 24) of it, 569 x 313; Image22 at (16, 24) of the page
 //
 // The first page shows until a tab is chosen. The Tab key visits the tabs,
 // then each page's controls in their own tab order.
 #include <span>
 
-#include "ui/layout_table.h"
-
-namespace antenna::ui {
-class TabbedNotebook;
-}
+#include "ui/layout_rows.h"
 
 namespace antenna::design {
 
@@ -36,7 +33,5 @@ struct NotebookTable {
   int height;
   std::span<const NotebookPage> pages;
 };
-
-ui::TabbedNotebook* buildNotebook(QWidget* parent, const NotebookTable& table);
 
 }  // namespace antenna::design

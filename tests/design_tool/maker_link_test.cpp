@@ -70,7 +70,9 @@ class MakerLinkTest : public QObject {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
-    const QString guide = QDir(root.path()).absoluteFilePath(antenna::design::guideInPrefix());
+    const QString guide = QDir(root.path()).absoluteFilePath(
+        QString::fromUtf8(antenna::design::guideInPrefix().data(),
+                          static_cast<qsizetype>(antenna::design::guideInPrefix().size())));
     QVERIFY(QDir().mkpath(QFileInfo(guide).path()));
     QVERIFY(QFile::copy(QStringLiteral(ANTENNA_GUIDE_SOURCE), guide));
 

@@ -1,8 +1,9 @@
-#include "design_tool/notebook_table.h"
+#include "design_tool/notebook_builder.h"
 
 #include <QTabBar>
 #include <vector>
 
+#include "ui/layout_table.h"
 #include "ui/tabbed_notebook.h"
 
 namespace antenna::design {

@@ -1,0 +1,30 @@
+#include "design_tool/win32_link_opener.h"
+
+#include <string>
+
+#include "ui/win32/wide_text.h"
+
+namespace antenna::design {
+
+LinkDescription programLink() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      break;
+    }
+    path.resize(path.size() * 2);  // a long path: try again with more room
+  }
+  return describeLink(configuredSite(), std::filesystem::path(path).parent_path());
+}
+
+void LinkOpener::open(std::string_view target) const {
+  if (target.empty()) return;
+  const std::wstring wide = win32::wideFromUtf8(target);
+  // The result is deliberately dropped: nothing is shown when no program
+  // takes the address.
+  (void)shellExecute_(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+}  // namespace antenna::design
