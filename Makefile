@@ -104,7 +104,7 @@ contact-sheet: configure
 WINDOWS_BUILD ?= build-windows
 WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
 NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
-.PHONY: windows-configure windows run-windows screenshots-windows test-windows
+.PHONY: windows-configure windows package-windows run-windows screenshots-windows test-windows
 windows-configure:
 	@scripts/install-deps.sh windows
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
@@ -117,6 +117,13 @@ windows: windows-configure
 	@echo $(WINDOWS_BUILD)/design_tool/antenna_design_tool.exe
 	@echo $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
 	@echo $(WINDOWS_BUILD)/cli/antenna_calc.exe
+
+# The Windows zip, $(WINDOWS_BUILD)/packages/antenna-design-tool-<version>-win64.zip:
+# one folder with antenna_design_tool.exe, antenna_calculator.exe,
+# antenna_calc.exe, the user guide, the bundled fonts' licences and a read-me.
+# Unzipped anywhere, the programs run as they are (packaging/windows/).
+package-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package_windows
 
 # The Windows design tool under wine on the current display.
 run-windows: windows
