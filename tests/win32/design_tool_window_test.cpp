@@ -198,6 +198,27 @@ TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
   }
 }
 
+// The Tab key walks the shown page's controls, outer notebook first, then
+// the notebook on the page and its page's buttons, and round again; the
+// controls of hidden pages are skipped.
+TEST_F(DesignToolWindowTest, TabKeyWalksTheShownPagesOnly) {
+  const std::pair<int, std::vector<const char*>> walks[] = {
+      {design::kTopologyPage, {"TabbedNotebook3", "BitBtn2", "BitBtn3", "TabbedNotebook4"}},
+      {design::kAboutPage, {"Memo2", "TabbedNotebook4"}},
+  };
+  for (const auto& [page, expected] : walks) {
+    SCOPED_TRACE(page);
+    form.outerNotebook().setCurrentIndex(page);
+    pumpMessages();
+    SetFocus(control("TabbedNotebook4"));
+    for (const char* name : expected) {
+      MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
+      ASSERT_TRUE(form.translateKeyboard(tab));
+      EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
+    }
+  }
+}
+
 // A click on any link label hands the link to the shell with the verb
 // "open", once, and shows nothing; the pointer over a link is the hand.
 TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
