@@ -108,30 +108,39 @@ contact-sheet: configure
 WINDOWS_BUILD ?= build-windows
 WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
 NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
-.PHONY: windows-configure windows run-windows screenshots-windows test-windows
+.PHONY: windows-configure windows package-windows run-windows screenshots-windows test-windows
 windows-configure:
 	@scripts/install-deps.sh windows
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
 	  -DANTENNA_WITH_QT=OFF >/dev/null
 
-# antenna_calculator.exe and antenna_calc.exe, static: copy either alone to a
-# Windows machine.
+# antenna_design_tool.exe, antenna_calculator.exe and antenna_calc.exe,
+# static: copy any of them alone to a Windows machine.
 windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator antenna_calc
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_design_tool antenna_calculator antenna_calc
+	@echo $(WINDOWS_BUILD)/design_tool/antenna_design_tool.exe
 	@echo $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
 	@echo $(WINDOWS_BUILD)/cli/antenna_calc.exe
 
-# The Windows calculator under wine on the current display.
-run-windows: windows
-	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+# The Windows zip, $(WINDOWS_BUILD)/packages/antenna-design-tool-<version>-win64.zip:
+# one folder with antenna_design_tool.exe, antenna_calculator.exe,
+# antenna_calc.exe, the user guide, the bundled fonts' licences and a read-me.
+# Unzipped anywhere, the programs run as they are (packaging/windows/).
+package-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target package_windows
 
-# A picture of every page of the Windows calculator, drawn under wine on a
+# The Windows design tool under wine on the current display.
+run-windows: windows
+	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/design_tool/antenna_design_tool.exe
+
+# A picture of every page of both Windows programs, drawn under wine on a
 # private Xvfb, into build-windows/screenshots/ (beside `make screenshots`).
+WINE_GUI_RUN = cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
+	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui
 screenshots-windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots
-	@cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
-	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui \
-	  calculator/antenna_calculator_screenshots.exe screenshots
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots antenna_design_tool_screenshots
+	@$(WINE_GUI_RUN) calculator/antenna_calculator_screenshots.exe screenshots
+	@$(WINE_GUI_RUN) design_tool/antenna_design_tool_screenshots.exe screenshots
 
 test-windows: windows-configure
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null

@@ -21,7 +21,7 @@
 # ui/win32/bundled_fonts.h read them.
 enable_language(RC)
 
-set(ANTENNA_WIN32_VERSION "1.0.0" CACHE STRING "Version in the Windows programs' version resource")
+set(ANTENNA_WIN32_VERSION "${PROJECT_VERSION}" CACHE STRING "Version in the Windows programs' version resource")
 set(antenna_win32_cmake_dir ${CMAKE_CURRENT_LIST_DIR})
 
 function(antenna_win32_resources target)

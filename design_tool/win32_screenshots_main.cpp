@@ -33,7 +33,9 @@ int wmain(int argc, wchar_t** argv) {
   auto& outer = Form1.outerNotebook();
   for (int i = 0; i < outer.pageCount(); ++i) {
     outer.setCurrentIndex(i);
-    auto* inner = Form1.innerNotebook(i);
+    // The calculator's notebook counts as its page's notebook, as on Linux.
+    auto* inner = i == antenna::design::kCalculatorPage ? &Form1.pages().notebook()
+                                                        : Form1.innerNotebook(i);
     if (inner == nullptr) {
       save(std::to_wstring(i + 1));
       continue;

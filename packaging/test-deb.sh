@@ -30,6 +30,8 @@ dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
 for f in usr/bin/antenna_design_tool usr/bin/antenna_calculator usr/bin/antenna_calc \
          usr/share/doc/antenna-design-tool/antenna-guide.html \
+         usr/share/doc/antenna-design-tool/fonts-OFL.txt \
+         usr/share/doc/antenna-design-tool/fonts-ParaType-FFL.txt \
          usr/share/applications/antenna-design-tool.desktop \
          usr/share/applications/antenna-calculator.desktop \
          usr/share/icons/hicolor/48x48/apps/antenna-design-tool.png \

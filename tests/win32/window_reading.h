@@ -1,6 +1,7 @@
 #pragma once
-// Reading a real window from a test: its text, its class, and the messages
-// queued for the test's thread handled so the window has caught up.
+// Reading a real window from a test: its text, its class, its place on its
+// parent, and the messages queued for the test's thread handled so the window
+// has caught up.
 #include <windows.h>
 
 #include <string>
@@ -19,6 +20,14 @@ inline std::wstring classOf(HWND window) {
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
   return name;
+}
+
+// A window's rectangle on its parent's client area.
+inline RECT onParent(HWND window) {
+  RECT r;
+  GetWindowRect(window, &r);
+  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  return r;
 }
 
 // Handles the messages already queued for this thread.

@@ -1,0 +1,261 @@
+// The design tool's Windows window, created for real in this process and
+// driven as a user would through its controls: the window and every control
+// where the tables put them, the typical road with the resonance check and
+// Q, the report after each failure, the picture toggles, and the link labels
+// reaching the shell.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "design_tool/form_layout.h"
+#include "design_tool/reference_guide.h"
+#include "design_tool/win32_form.h"
+#include "pages/program_title.h"
+#include "report_box_reading.h"
+#include "row_geometry.h"
+#include "tests/support/design_tool_failures.h"
+#include "tests/support/worked_examples.h"
+#include "ui/win32/program_startup.h"
+#include "ui/win32/wide_text.h"
+#include "window_reading.h"
+
+namespace {
+
+using antenna::Program;
+using antenna::win32::controlText;
+using antenna::win32::setControlText;
+using antenna::win32::wideFromUtf8;
+using antenna::win32::testing::clickAndReadBox;
+using antenna::win32::testing::onParent;
+using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::SeenBox;
+using antenna::win32::testing::windowText;
+namespace design = antenna::design;
+
+// What the link labels asked of the shell.
+struct ShellCall {
+  std::wstring verb;
+  std::wstring file;
+  int show;
+};
+std::vector<ShellCall> g_shellCalls;
+
+HINSTANCE WINAPI recordShellExecute(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
+  g_shellCalls.push_back({verb ? verb : L"", file ? file : L"", show});
+  return reinterpret_cast<HINSTANCE>(42);  // above 32: the shell's "done"
+}
+
+class DesignToolWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { antenna::win32::startProgram(); }
+
+  void SetUp() override {
+    g_shellCalls.clear();
+    ShowWindow(form.window(), SW_SHOW);
+    pumpMessages();
+  }
+
+  HWND control(const char* name) { return form.controls().find(name); }
+  std::string text(const char* name) { return controlText(control(name)); }
+
+  // Brings the notebook pages holding `panel` to the front, outer page first.
+  void showPagesHolding(HWND panel) {
+    std::vector<antenna::win32::Notebook*> notebooks{&form.outerNotebook()};
+    for (int page = 0; page < design::kOuterPageCount; ++page) {
+      if (auto* inner = form.innerNotebook(page)) notebooks.push_back(inner);
+    }
+    notebooks.push_back(&form.pages().notebook());
+    for (auto* notebook : notebooks) {
+      for (int i = 0; i < notebook->pageCount(); ++i) {
+        HWND page = notebook->page(i).window();
+        if (page == panel || IsChild(page, panel)) notebook->setCurrentIndex(i);
+      }
+    }
+    pumpMessages();
+  }
+  void showPageOf(const char* name) { showPagesHolding(form.controls().panelOf(name).window()); }
+
+  SeenBox click(const char* button) {
+    showPageOf(button);
+    SeenBox seen = clickAndReadBox(form.window(), control(button));
+    pumpMessages();
+    return seen;
+  }
+  void type(const char* name, const char* typed) {
+    showPageOf(name);
+    setControlText(control(name), typed);
+  }
+  bool pictureShown(const char* id) {
+    return form.controls().panelOf(id).pictureVisible(id);
+  }
+
+  Win32DesignToolWindow form{design::LinkOpener(&recordShellExecute)};
+};
+
+TEST_F(DesignToolWindowTest, WindowIsFixedAtItsPlaceWithTheClientAreaOfTheTables) {
+  RECT outer;
+  GetWindowRect(form.window(), &outer);
+  EXPECT_EQ(outer.left, design::kLeft);
+  EXPECT_EQ(outer.top, design::kTop);
+  RECT client;
+  GetClientRect(form.window(), &client);
+  EXPECT_EQ(client.right, design::kClientWidth);
+  EXPECT_EQ(client.bottom, design::kClientHeight);
+  const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
+  EXPECT_FALSE(style & WS_THICKFRAME) << "single border: no sizing frame";
+  EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+  EXPECT_TRUE(style & WS_MINIMIZEBOX);
+  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(form.outerNotebook().currentIndex(), design::kTopologyPage);
+}
+
+TEST_F(DesignToolWindowTest, EveryControlStandsOnItsRow) {
+  antenna::win32::testing::expectControlsOnTheirRows(form.controls(), design::kLinkLabels);
+  // The calculator stands on its outer page at the tables' place.
+  const RECT calculator = onParent(form.pages().notebook().tabs());
+  EXPECT_EQ(calculator.left, design::kCalculatorLeft);
+  EXPECT_EQ(calculator.top, design::kCalculatorTop);
+  EXPECT_EQ(GetParent(form.pages().notebook().tabs()),
+            form.outerNotebook().page(design::kCalculatorPage).window());
+}
+
+TEST_F(DesignToolWindowTest, EveryPictureOfTheDesignToolDecodes) {
+  for (const std::string& name : form.controls().names()) {
+    if (!name.starts_with("Image")) continue;
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(form.controls().panelOf(name).pictureFailed(name));
+  }
+}
+
+TEST_F(DesignToolWindowTest, TypicalRoadIncludingResonanceAndQ) {
+  for (const worked::RoadStep& step : worked::typicalRoad(Program::DesignTool)) {
+    SCOPED_TRACE(step.button);
+    EXPECT_FALSE(click(step.button).found) << "no report on the typical road";
+    for (const worked::FieldText& written : step.written) {
+      EXPECT_EQ(text(written.field.name), written.text) << written.field.name;
+    }
+  }
+}
+
+// Each failure on a fresh window: the fixed prompt for every handler but the
+// perimeter, the default error report for the perimeter, and the fields as
+// the failure left them.
+class DesignToolFailureTest : public DesignToolWindowTest,
+                              public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(DesignToolFailureTest, ShowsItsReportAndLeavesTheFields) {
+  const design_failures::FailureCase& failure = design_failures::kFailures[GetParam()];
+  SCOPED_TRACE(failure.name);
+  for (const design_failures::Step& step : failure.before) {
+    if (step.button != nullptr) {
+      ASSERT_FALSE(click(step.button).found) << step.button;
+    } else {
+      type(step.field, step.text);
+    }
+  }
+  const SeenBox seen = click(failure.button);
+  ASSERT_TRUE(seen.found);
+  EXPECT_EQ(seen.text, wideFromUtf8(failure.message));
+  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(seen.hasIcon, failure.report == design_failures::Report::DefaultErrorReport);
+  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
+  EXPECT_FALSE(seen.formEnabled) << "the window takes no input while the report is open";
+  EXPECT_TRUE(IsWindowEnabled(form.window())) << "and takes it again afterwards";
+  for (const worked::FieldText& field : failure.afterwards) {
+    EXPECT_EQ(text(field.field.name), field.text) << field.field.name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, DesignToolFailureTest,
+                         ::testing::Range<std::size_t>(0, std::size(design_failures::kFailures)));
+
+// At start each topology page shows its model picture; each button shows its
+// picture and hides the other of its page, and no other page changes.
+TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
+  for (const design::PictureToggle& toggle : design::kPictureToggles) {
+    EXPECT_EQ(pictureShown(toggle.shows), std::string_view(toggle.button) == "BitBtn2" ||
+                                              std::string_view(toggle.button) == "BitBtn4" ||
+                                              std::string_view(toggle.button) == "BitBtn6")
+        << toggle.shows << " at start";
+  }
+  for (const design::PictureToggle& toggle : design::kPictureToggles) {
+    SCOPED_TRACE(toggle.button);
+    std::vector<std::pair<const char*, bool>> others;
+    for (const design::PictureToggle& other : design::kPictureToggles) {
+      if (form.controls().panelOf(other.shows).window() !=
+          form.controls().panelOf(toggle.shows).window()) {
+        others.emplace_back(other.shows, pictureShown(other.shows));
+      }
+    }
+    EXPECT_FALSE(click(toggle.button).found);
+    EXPECT_TRUE(pictureShown(toggle.shows));
+    EXPECT_FALSE(pictureShown(toggle.hides));
+    for (const auto& [picture, shown] : others) EXPECT_EQ(pictureShown(picture), shown) << picture;
+  }
+}
+
+// The Tab key walks the shown page's controls, outer notebook first, then
+// the notebook on the page and its page's buttons, and round again; the
+// controls of hidden pages are skipped.
+TEST_F(DesignToolWindowTest, TabKeyWalksTheShownPagesOnly) {
+  const std::pair<int, std::vector<const char*>> walks[] = {
+      {design::kTopologyPage, {"TabbedNotebook3", "BitBtn2", "BitBtn3", "TabbedNotebook4"}},
+      {design::kAboutPage, {"Memo2", "TabbedNotebook4"}},
+  };
+  for (const auto& [page, expected] : walks) {
+    SCOPED_TRACE(page);
+    form.outerNotebook().setCurrentIndex(page);
+    pumpMessages();
+    SetFocus(control("TabbedNotebook4"));
+    for (const char* name : expected) {
+      MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
+      ASSERT_TRUE(form.translateKeyboard(tab));
+      EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
+    }
+  }
+}
+
+// A click on any link label hands the link to the shell with the verb
+// "open", once, and shows nothing; the pointer over a link is the hand.
+TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
+  const design::LinkDescription link = design::programLink();
+  HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+  for (const char* name : design::kLinkLabels) {
+    SCOPED_TRACE(name);
+    g_shellCalls.clear();
+    showPageOf(name);
+    HWND label = control(name);
+    ASSERT_TRUE(IsWindowVisible(label));
+    SendMessageW(label, WM_SETCURSOR, reinterpret_cast<WPARAM>(label),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor(), hand);
+    RECT r;
+    GetClientRect(label, &r);
+    const LPARAM centre = MAKELPARAM(r.right / 2, r.bottom / 2);
+    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(label, WM_LBUTTONUP, 0, centre);
+    pumpMessages();
+    ASSERT_EQ(g_shellCalls.size(), 1u);
+    EXPECT_EQ(g_shellCalls[0].verb, L"open");
+    EXPECT_EQ(g_shellCalls[0].file, wideFromUtf8(link.target));
+    EXPECT_EQ(g_shellCalls[0].show, SW_SHOWNORMAL);
+  }
+}
+
+// By default the links open the guide the build keeps beside the programs,
+// and the captions and the About page say so.
+TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
+  const design::LinkDescription link = design::programLink();
+  if (!design::configuredSite().empty()) GTEST_SKIP() << "built with a site address";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(wideFromUtf8(link.target))))
+      << link.target;
+  EXPECT_EQ(text("Label21"), link.bannerCaption);
+  EXPECT_EQ(text("Label38"), link.pageCaption);
+  EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
+}
+
+}  // namespace
