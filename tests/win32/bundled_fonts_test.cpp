@@ -8,9 +8,12 @@
 
 #include <string>
 
+#include "test_system.h"
+
 namespace {
 
 using namespace antenna::win32;
+using antenna::win32::testing::systemHasFace;
 
 class BundledFonts : public ::testing::Test {
  protected:
@@ -32,31 +35,15 @@ std::string narrow(const std::wstring& wide) {
   return out;
 }
 
-BOOL CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return FALSE;
-}
-
-bool systemHas(std::wstring_view face) {
-  LOGFONTW lf{};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  face.copy(lf.lfFaceName, LF_FACESIZE - 1);
-  bool found = false;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &lf, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
-  return found;
-}
-
 TEST_F(BundledFonts, TheAskedFaceOrTheBundledOneThatDrawsTheCaption) {
-  ASSERT_TRUE(systemHas(L"DejaVu Sans")) << "fonts-dejavu-core, see scripts/install-deps.sh";
+  ASSERT_TRUE(systemHasFace(L"DejaVu Sans")) << "fonts-dejavu-core, see scripts/install-deps.sh";
   const FontCase cases[] = {
       {"installed face, Latin caption: kept", L"DejaVu Sans", kWindowFontPixels, false, L"Rant (Ω)",
        L"DejaVu Sans"},
       {"installed face without Chinese glyphs, Chinese caption", L"DejaVu Sans", kWindowFontPixels,
        false, L"天线等效参数测量和计算", kBundledSansFace},
       {"window font, Latin caption: kept where installed", kWindowFace, kWindowFontPixels, false,
-       L"Rant (Ω)", systemHas(kWindowFace) ? kWindowFace : kBundledLatinFace},
+       L"Rant (Ω)", systemHasFace(kWindowFace) ? kWindowFace : kBundledLatinFace},
       {"window font, Chinese caption: no glyphs under wine", kWindowFace, kWindowFontPixels, false,
        L"天线等效参数测量和计算", kBundledSansFace},
       {"window font, Latin and Chinese mixed", kWindowFace, kWindowFontPixels, false,

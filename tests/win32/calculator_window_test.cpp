@@ -29,6 +29,7 @@
 #include "ui/win32/layout_builder.h"
 #include "ui/win32/panel.h"
 #include "ui/win32/wide_text.h"
+#include "test_system.h"
 #include "window_reading.h"
 
 namespace {
@@ -41,6 +42,8 @@ using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::classOf;
 using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::systemHasFace;
+using antenna::win32::testing::underWine;
 using antenna::win32::testing::windowText;
 
 // A window's rectangle on its parent's client area.
@@ -289,26 +292,6 @@ std::wstring missingGlyphs(HFONT font, const std::wstring& text) {
   return missing;
 }
 
-BOOL CALLBACK noteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
-  *reinterpret_cast<bool*>(found) = true;
-  return FALSE;
-}
-
-bool systemHasFace(std::wstring_view face) {
-  LOGFONTW lf{};
-  lf.lfCharSet = DEFAULT_CHARSET;
-  face.copy(lf.lfFaceName, LF_FACESIZE - 1);
-  bool found = false;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesExW(dc, &lf, noteFamily, reinterpret_cast<LPARAM>(&found), 0);
-  ReleaseDC(nullptr, dc);
-  return found;
-}
-
-bool underWine() {
-  return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
-}
-
 // Every control draws its text in the asked face (the window font, or the
 // title banner's) at the asked size, or in a bundled face that has every
 // glyph of it; no control is left with the system font, and none draws
@@ -504,10 +487,7 @@ TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
   // the control panel does (and refreshes wine's cache of it); the change is
   // then announced to every top-level window. Only under wine, whose prefix
   // belongs to the build.
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  if (GetProcAddress(ntdll, "wine_get_version") == nullptr) {
-    GTEST_SKIP() << "would change this desktop's own regional settings";
-  }
+  if (!underWine()) GTEST_SKIP() << "would change this desktop's own regional settings";
   const auto setDecimal = [&](const wchar_t* value) {
     ASSERT_NE(SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, value), 0);
     DWORD_PTR result = 0;

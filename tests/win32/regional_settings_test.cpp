@@ -17,19 +17,16 @@
 #include <string>
 
 #include "core/decimal_separator.h"
+#include "test_system.h"
 #include "test_window.h"
 
 namespace {
 
 using antenna::win32::handleRegionalSettingsMessage;
 using antenna::win32::testing::TestWindow;
+using antenna::win32::testing::underWine;
 
 constexpr wchar_t kInternational[] = L"Control Panel\\International";
-
-bool underWine() {
-  HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-  return ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr;
-}
 
 std::wstring userDecimalSetting() {
   wchar_t value[16] = {};
