@@ -113,6 +113,42 @@ TEST_F(DesignToolWindowTest, WindowIsFixedAtItsPlaceWithTheClientAreaOfTheTables
   EXPECT_EQ(form.outerNotebook().currentIndex(), design::kTopologyPage);
 }
 
+// Without a sizing frame the window has one size; asked for another by
+// another program (SetWindowPos, a maximize) it kept the new size and cut its
+// content off, with nothing to scroll to it.
+TEST_F(DesignToolWindowTest, KeepsItsSizeWhateverAsksItToChange) {
+  const struct {
+    const char* name;
+    void (*attempt)(HWND);
+  } attempts[] = {
+      {"made smaller",
+       [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 34, 538, SWP_NOMOVE | SWP_NOZORDER); }},
+      {"made larger",
+       [](HWND w) { SetWindowPos(w, nullptr, 0, 0, 900, 700, SWP_NOMOVE | SWP_NOZORDER); }},
+      {"moved and sized", [](HWND w) { MoveWindow(w, 10, 10, 300, 200, TRUE); }},
+      {"maximized", [](HWND w) { ShowWindow(w, SW_MAXIMIZE); }},
+  };
+  for (const auto& attempt : attempts) {
+    SCOPED_TRACE(attempt.name);
+    attempt.attempt(form.window());
+    pumpMessages();
+    RECT client;
+    GetClientRect(form.window(), &client);
+    EXPECT_EQ(client.right, design::kClientWidth);
+    EXPECT_EQ(client.bottom, design::kClientHeight);
+  }
+  // Minimized and restored it is the same window again.
+  ShowWindow(form.window(), SW_RESTORE);
+  ShowWindow(form.window(), SW_MINIMIZE);
+  EXPECT_TRUE(IsIconic(form.window()));
+  ShowWindow(form.window(), SW_RESTORE);
+  pumpMessages();
+  RECT client;
+  GetClientRect(form.window(), &client);
+  EXPECT_EQ(client.right, design::kClientWidth);
+  EXPECT_EQ(client.bottom, design::kClientHeight);
+}
+
 TEST_F(DesignToolWindowTest, EveryControlStandsOnItsRow) {
   antenna::win32::testing::expectControlsOnTheirRows(form.controls(), design::kLinkLabels);
   // The calculator stands on its outer page at the tables' place.

@@ -34,10 +34,15 @@ FormWindow::FormWindow(const char* title, DWORD style, POINT position, SIZE cont
                             position.y, outer.right - outer.left, outer.bottom - outer.top, nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("cannot create the main window");
+  if ((style & WS_THICKFRAME) == 0) {
+    fixedSize_ = SIZE{outer.right - outer.left, outer.bottom - outer.top};
+  }
   client_ = Panel::create(window_, RECT{0, 0, content.cx, content.cy}, L"client");
 }
 
-FormWindow::~FormWindow() { destroy(); }
+FormWindow::~FormWindow() {
+  destroy();
+}
 
 void FormWindow::destroy() {
   if (window_ != nullptr && IsWindow(window_)) {
@@ -51,7 +56,9 @@ void FormWindow::finishCreation() {
   if (!arithmeticIsClean()) establishArithmetic();
 }
 
-std::optional<LRESULT> FormWindow::handleMore(UINT, WPARAM, LPARAM) { return std::nullopt; }
+std::optional<LRESULT> FormWindow::handleMore(UINT, WPARAM, LPARAM) {
+  return std::nullopt;
+}
 
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
@@ -80,6 +87,19 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       } else if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
         SetFocus(lastFocus_);
         return 0;
+      }
+      break;
+    case WM_WINDOWPOSCHANGING:
+      // Without a sizing frame the window has one size, the one its content
+      // is laid out for (nothing scrolls to what would be cut off); another
+      // program's SetWindowPos or a maximize asked of it must not crop it.
+      // Minimizing is still free.
+      if (fixedSize_ && !IsIconic(window_)) {
+        auto* position = reinterpret_cast<WINDOWPOS*>(lParam);
+        if ((position->flags & SWP_NOSIZE) == 0) {
+          position->cx = fixedSize_->cx;
+          position->cy = fixedSize_->cy;
+        }
       }
       break;
     case WM_DESTROY:

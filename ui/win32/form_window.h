@@ -5,7 +5,8 @@
 // panel of that size the controls stand on, the Tab key walking the controls'
 // own focus order, the focus given back to the control that had it when the
 // window is active again, the regional settings followed, and the message
-// loop. Closing the window ends the loop; nothing is asked or saved.
+// loop. A window whose style has no sizing frame keeps its size whatever asks
+// it to change. Closing the window ends the loop; nothing is asked or saved.
 //
 //   class Win32Form1 : public FormWindow { ... };
 //   FormWindow(kProgramTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
@@ -66,6 +67,8 @@ class FormWindow {
   Panel* client_ = nullptr;
   ControlSet controls_;
   HWND lastFocus_ = nullptr;
+  // The outer size of a window without a sizing frame.
+  std::optional<SIZE> fixedSize_;
 };
 
 }  // namespace antenna::win32
