@@ -29,6 +29,8 @@
 #include "ui/win32/layout_builder.h"
 #include "ui/win32/panel.h"
 #include "ui/win32/wide_text.h"
+#include "report_box_reading.h"
+#include "row_geometry.h"
 #include "test_system.h"
 #include "window_reading.h"
 
@@ -41,73 +43,13 @@ using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::classOf;
+using antenna::win32::testing::clickAndReadBox;
+using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::SeenBox;
 using antenna::win32::testing::systemHasFace;
 using antenna::win32::testing::underWine;
 using antenna::win32::testing::windowText;
-
-// A window's rectangle on its parent's client area.
-RECT onParent(HWND window) {
-  RECT r;
-  GetWindowRect(window, &r);
-  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
-
-// What a modal box showed, read from a timer that runs inside the box's own
-// message loop, then closed with its OK button.
-struct SeenBox {
-  bool found = false;
-  std::wstring caption;
-  std::wstring text;
-  std::vector<std::wstring> buttons;
-  bool hasIcon = false;
-  bool formEnabled = true;
-};
-
-SeenBox* g_seen = nullptr;
-HWND g_form = nullptr;
-
-BOOL CALLBACK collectChild(HWND child, LPARAM) {
-  const std::wstring cls = classOf(child);
-  if (_wcsicmp(cls.c_str(), L"Button") == 0) {
-    g_seen->buttons.push_back(windowText(child));
-  } else if (_wcsicmp(cls.c_str(), L"Static") == 0) {
-    if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      g_seen->hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0 || g_seen->hasIcon;
-    } else if (!windowText(child).empty()) {
-      g_seen->text = windowText(child);
-    }
-  }
-  return TRUE;
-}
-
-void CALLBACK readBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND box = nullptr;
-  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-    if (GetWindow(box, GW_OWNER) == g_form && IsWindowVisible(box)) break;
-  }
-  if (box == nullptr) return;  // not open yet: the timer comes again
-  KillTimer(nullptr, timer);
-  g_seen->found = true;
-  g_seen->caption = windowText(box);
-  g_seen->formEnabled = IsWindowEnabled(g_form) != FALSE;
-  EnumChildWindows(box, &collectChild, 0);
-  // Typing into the form while the box is open must change nothing.
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
-// Clicks `button` and reads the box it opens (if any).
-SeenBox clickAndReadBox(HWND form, HWND button) {
-  SeenBox seen;
-  g_seen = &seen;
-  g_form = form;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &readBox);
-  SendMessageW(button, BM_CLICK, 0, 0);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
-  return seen;
-}
 
 class CalculatorWindowTest : public ::testing::Test {
  protected:
@@ -213,35 +155,7 @@ TEST_F(CalculatorWindowTest, ContentIsRedrawnAfterTheWindowWasMadeTinyAndLargeAg
 }
 
 TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
-  for (const std::string& name : form.controls().names()) {
-    SCOPED_TRACE(name);
-    const ControlRow& row = form.controls().row(name);
-    RECT at;
-    if (antenna::ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) {
-      const auto bounds = form.controls().panelOf(name).pictureBounds(name);
-      ASSERT_TRUE(bounds.has_value());
-      at = *bounds;
-    } else {
-      at = onParent(control(name.c_str()));
-    }
-    EXPECT_EQ(at.left, row.left);
-    EXPECT_EQ(at.top, row.top);
-    switch (row.kind) {
-      case ControlKind::Label:
-        // Sized to the caption: the classic line height, a width near the
-        // designer's (the face differs from machine to machine).
-        EXPECT_EQ(at.bottom - at.top, row.height);
-        EXPECT_NEAR(at.right - at.left, row.width, row.width / 4 + 3);
-        break;
-      case ControlKind::Edit:
-        EXPECT_EQ(at.right - at.left, row.width);
-        EXPECT_EQ(at.bottom - at.top, antenna::ui::kEditFieldHeight);
-        break;
-      default:
-        EXPECT_EQ(at.right - at.left, row.width);
-        EXPECT_EQ(at.bottom - at.top, row.height);
-    }
-  }
+  antenna::win32::testing::expectControlsOnTheirRows(form.controls());
 }
 
 // The window that draws a control's text, and that text: a group box's
