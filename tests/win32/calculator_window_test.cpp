@@ -31,6 +31,7 @@
 #include "ui/win32/wide_text.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
+#include "screen_reader_checks.h"
 #include "test_system.h"
 #include "window_reading.h"
 
@@ -42,6 +43,7 @@ using antenna::ui::ControlRow;
 using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
+using antenna::win32::testing::accessibleName;
 using antenna::win32::testing::classOf;
 using antenna::win32::testing::clickAndReadBox;
 using antenna::win32::testing::onParent;
@@ -434,44 +436,8 @@ TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
             S_OK)
       << "no standard accessible object for a field";
   standard->Release();
-  const auto accessibleName = [](HWND window) {
-    IAccessible* accessible = nullptr;
-    std::wstring name;
-    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                     __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&accessible));
-    EXPECT_EQ(found, S_OK) << "no accessible object";
-    if (found == S_OK) {
-      VARIANT self;
-      VariantInit(&self);
-      self.vt = VT_I4;
-      self.lVal = CHILDID_SELF;
-      BSTR text = nullptr;
-      if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
-        name = text;
-        SysFreeString(text);
-      }
-      accessible->Release();
-    }
-    return name;
-  };
-  for (int page = 0; page < antenna::kCalculatorPageCount; ++page) {
-    const auto rows = antenna::calculatorPageRows(Program::CompactCalculator, page);
-    const auto textOf = [&](const char* name) {
-      for (const ControlRow& row : rows) {
-        if (std::string_view(row.name) == name) return std::string(row.text);
-      }
-      ADD_FAILURE() << "no row " << name;
-      return std::string();
-    };
-    for (const auto& caption : antenna::calculatorPageCaptionRows(Program::CompactCalculator, page)) {
-      if (std::string_view(caption.control).starts_with("Label")) continue;
-      SCOPED_TRACE(caption.control);
-      std::string expected = textOf(caption.caption);
-      if (caption.moreCaption) expected += ' ' + textOf(caption.moreCaption);
-      EXPECT_EQ(accessibleName(control(caption.control)), wideFromUtf8(expected));
-    }
-  }
+  antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(),
+                                                           Program::CompactCalculator);
   EXPECT_EQ(accessibleName(control("Edit1")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label7")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label27")), L"Label27");
