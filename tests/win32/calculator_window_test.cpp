@@ -29,6 +29,9 @@
 #include "ui/win32/layout_builder.h"
 #include "ui/win32/panel.h"
 #include "ui/win32/wide_text.h"
+#include "report_box_reading.h"
+#include "row_geometry.h"
+#include "screen_reader_checks.h"
 #include "test_system.h"
 #include "window_reading.h"
 
@@ -40,74 +43,15 @@ using antenna::ui::ControlRow;
 using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
+using antenna::win32::testing::accessibleName;
 using antenna::win32::testing::classOf;
+using antenna::win32::testing::clickAndReadBox;
+using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::SeenBox;
 using antenna::win32::testing::systemHasFace;
 using antenna::win32::testing::underWine;
 using antenna::win32::testing::windowText;
-
-// A window's rectangle on its parent's client area.
-RECT onParent(HWND window) {
-  RECT r;
-  GetWindowRect(window, &r);
-  MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
-  return r;
-}
-
-// What a modal box showed, read from a timer that runs inside the box's own
-// message loop, then closed with its OK button.
-struct SeenBox {
-  bool found = false;
-  std::wstring caption;
-  std::wstring text;
-  std::vector<std::wstring> buttons;
-  bool hasIcon = false;
-  bool formEnabled = true;
-};
-
-SeenBox* g_seen = nullptr;
-HWND g_form = nullptr;
-
-BOOL CALLBACK collectChild(HWND child, LPARAM) {
-  const std::wstring cls = classOf(child);
-  if (_wcsicmp(cls.c_str(), L"Button") == 0) {
-    g_seen->buttons.push_back(windowText(child));
-  } else if (_wcsicmp(cls.c_str(), L"Static") == 0) {
-    if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      g_seen->hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0 || g_seen->hasIcon;
-    } else if (!windowText(child).empty()) {
-      g_seen->text = windowText(child);
-    }
-  }
-  return TRUE;
-}
-
-void CALLBACK readBox(HWND, UINT, UINT_PTR timer, DWORD) {
-  HWND box = nullptr;
-  while ((box = FindWindowExW(nullptr, box, L"#32770", nullptr)) != nullptr) {
-    if (GetWindow(box, GW_OWNER) == g_form && IsWindowVisible(box)) break;
-  }
-  if (box == nullptr) return;  // not open yet: the timer comes again
-  KillTimer(nullptr, timer);
-  g_seen->found = true;
-  g_seen->caption = windowText(box);
-  g_seen->formEnabled = IsWindowEnabled(g_form) != FALSE;
-  EnumChildWindows(box, &collectChild, 0);
-  // Typing into the form while the box is open must change nothing.
-  SendMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
-// Clicks `button` and reads the box it opens (if any).
-SeenBox clickAndReadBox(HWND form, HWND button) {
-  SeenBox seen;
-  g_seen = &seen;
-  g_form = form;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, &readBox);
-  SendMessageW(button, BM_CLICK, 0, 0);
-  KillTimer(nullptr, timer);
-  g_seen = nullptr;
-  return seen;
-}
 
 class CalculatorWindowTest : public ::testing::Test {
  protected:
@@ -213,35 +157,7 @@ TEST_F(CalculatorWindowTest, ContentIsRedrawnAfterTheWindowWasMadeTinyAndLargeAg
 }
 
 TEST_F(CalculatorWindowTest, EveryControlStandsOnItsRow) {
-  for (const std::string& name : form.controls().names()) {
-    SCOPED_TRACE(name);
-    const ControlRow& row = form.controls().row(name);
-    RECT at;
-    if (antenna::ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) {
-      const auto bounds = form.controls().panelOf(name).pictureBounds(name);
-      ASSERT_TRUE(bounds.has_value());
-      at = *bounds;
-    } else {
-      at = onParent(control(name.c_str()));
-    }
-    EXPECT_EQ(at.left, row.left);
-    EXPECT_EQ(at.top, row.top);
-    switch (row.kind) {
-      case ControlKind::Label:
-        // Sized to the caption: the classic line height, a width near the
-        // designer's (the face differs from machine to machine).
-        EXPECT_EQ(at.bottom - at.top, row.height);
-        EXPECT_NEAR(at.right - at.left, row.width, row.width / 4 + 3);
-        break;
-      case ControlKind::Edit:
-        EXPECT_EQ(at.right - at.left, row.width);
-        EXPECT_EQ(at.bottom - at.top, antenna::ui::kEditFieldHeight);
-        break;
-      default:
-        EXPECT_EQ(at.right - at.left, row.width);
-        EXPECT_EQ(at.bottom - at.top, row.height);
-    }
-  }
+  antenna::win32::testing::expectControlsOnTheirRows(form.controls());
 }
 
 // The window that draws a control's text, and that text: a group box's
@@ -520,44 +436,8 @@ TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
             S_OK)
       << "no standard accessible object for a field";
   standard->Release();
-  const auto accessibleName = [](HWND window) {
-    IAccessible* accessible = nullptr;
-    std::wstring name;
-    const HRESULT found = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                     __uuidof(IAccessible),
-                                                     reinterpret_cast<void**>(&accessible));
-    EXPECT_EQ(found, S_OK) << "no accessible object";
-    if (found == S_OK) {
-      VARIANT self;
-      VariantInit(&self);
-      self.vt = VT_I4;
-      self.lVal = CHILDID_SELF;
-      BSTR text = nullptr;
-      if (accessible->get_accName(self, &text) == S_OK && text != nullptr) {
-        name = text;
-        SysFreeString(text);
-      }
-      accessible->Release();
-    }
-    return name;
-  };
-  for (int page = 0; page < antenna::kCalculatorPageCount; ++page) {
-    const auto rows = antenna::calculatorPageRows(Program::CompactCalculator, page);
-    const auto textOf = [&](const char* name) {
-      for (const ControlRow& row : rows) {
-        if (std::string_view(row.name) == name) return std::string(row.text);
-      }
-      ADD_FAILURE() << "no row " << name;
-      return std::string();
-    };
-    for (const auto& caption : antenna::calculatorPageCaptionRows(Program::CompactCalculator, page)) {
-      if (std::string_view(caption.control).starts_with("Label")) continue;
-      SCOPED_TRACE(caption.control);
-      std::string expected = textOf(caption.caption);
-      if (caption.moreCaption) expected += ' ' + textOf(caption.moreCaption);
-      EXPECT_EQ(accessibleName(control(caption.control)), wideFromUtf8(expected));
-    }
-  }
+  antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(),
+                                                           Program::CompactCalculator);
   EXPECT_EQ(accessibleName(control("Edit1")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label7")), wideFromUtf8("有效圈数N:"));
   EXPECT_EQ(accessibleName(control("Label27")), L"Label27");

@@ -17,6 +17,7 @@
 #include "pages/program_title.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
+#include "screen_reader_checks.h"
 #include "tests/support/design_tool_failures.h"
 #include "tests/support/worked_examples.h"
 #include "ui/win32/program_startup.h"
@@ -292,6 +293,19 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   EXPECT_EQ(text("Label21"), link.bannerCaption);
   EXPECT_EQ(text("Label38"), link.pageCaption);
   EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
+}
+
+// What a screen reader reads: the calculator's fields by their captions, as
+// in the compact calculator, and each link label by what it opens.
+TEST_F(DesignToolWindowTest, ScreenReaderReadsFieldNamesAndLinks) {
+  using antenna::win32::testing::accessibleName;
+  antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(), Program::DesignTool);
+  const design::LinkDescription link = design::programLink();
+  EXPECT_EQ(accessibleName(control("Label21")), wideFromUtf8(link.bannerCaption));
+  for (const char* name : design::kLinkLabels) {
+    if (std::string_view(name) == "Label21") continue;
+    EXPECT_EQ(accessibleName(control(name)), wideFromUtf8(link.pageCaption)) << name;
+  }
 }
 
 }  // namespace

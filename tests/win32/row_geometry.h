@@ -42,7 +42,9 @@ inline void expectControlsOnTheirRows(const ControlSet& controls,
         std::ranges::any_of(captionsOfTheBuild, [&](const char* n) { return name == n; });
     if (autoSizedLabel) {
       EXPECT_EQ(at.bottom - at.top, row.height);
-      if (!buildsCaption) EXPECT_NEAR(at.right - at.left, row.width, row.width / 4 + 3);
+      if (!buildsCaption) {
+        EXPECT_NEAR(at.right - at.left, row.width, row.width / 4 + 3);
+      }
     } else if (row.kind == ControlKind::Edit) {
       EXPECT_EQ(at.right - at.left, row.width);
       EXPECT_EQ(at.bottom - at.top, ui::kEditFieldHeight);
