@@ -14,6 +14,7 @@
 #include "design_tool/form_layout.h"
 #include "design_tool/reference_guide.h"
 #include "design_tool/win32_form.h"
+#include "link_clicks.h"
 #include "pages/program_title.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
@@ -31,24 +32,15 @@ using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::clickAndReadBox;
+using antenna::win32::testing::clickLinkLabel;
+using antenna::win32::testing::g_shellCalls;
 using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::recordShellExecute;
 using antenna::win32::testing::SeenBox;
 using antenna::win32::testing::windowText;
 namespace design = antenna::design;
 
-// What the link labels asked of the shell.
-struct ShellCall {
-  std::wstring verb;
-  std::wstring file;
-  int show;
-};
-std::vector<ShellCall> g_shellCalls;
-
-HINSTANCE WINAPI recordShellExecute(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
-  g_shellCalls.push_back({verb ? verb : L"", file ? file : L"", show});
-  return reinterpret_cast<HINSTANCE>(42);  // above 32: the shell's "done"
-}
 
 class DesignToolWindowTest : public ::testing::Test {
  protected:
@@ -270,11 +262,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
     SendMessageW(label, WM_SETCURSOR, reinterpret_cast<WPARAM>(label),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), hand);
-    RECT r;
-    GetClientRect(label, &r);
-    const LPARAM centre = MAKELPARAM(r.right / 2, r.bottom / 2);
-    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    SendMessageW(label, WM_LBUTTONUP, 0, centre);
+    clickLinkLabel(label);
     pumpMessages();
     ASSERT_EQ(g_shellCalls.size(), 1u);
     EXPECT_EQ(g_shellCalls[0].verb, L"open");

@@ -31,6 +31,7 @@
 #include "design_tool/form_layout.h"
 #include "design_tool/reference_guide.h"
 #include "design_tool/win32_form.h"
+#include "link_clicks.h"
 #include "pages/logic/calculator_field_names.h"
 #include "pages/logic/calculator_session.h"
 #include "pages/program_title.h"
@@ -48,27 +49,16 @@ using antenna::win32::FormWindow;
 using antenna::win32::Notebook;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::classOf;
+using antenna::win32::testing::clickLinkLabel;
+using antenna::win32::testing::g_shellCalls;
 using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
+using antenna::win32::testing::recordShellExecute;
 using antenna::win32::testing::windowText;
 namespace design = antenna::design;
 
 constexpr unsigned kSeed = 20261215;
 constexpr int kActions = 150;
-
-// What the link labels handed to the shell: the design tool opens its links
-// through this stand-in, so a click starts no browser.
-struct ShellCall {
-  std::wstring verb;
-  std::wstring file;
-  int show;
-};
-std::vector<ShellCall> g_shellCalls;
-
-HINSTANCE WINAPI recordShellCall(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR, INT show) {
-  g_shellCalls.push_back({verb ? verb : L"", file ? file : L"", show});
-  return reinterpret_cast<HINSTANCE>(42);  // above 32: the shell's "done"
-}
 
 // One program's window as the monkey sees it.
 struct OpenWindow {
@@ -86,7 +76,7 @@ OpenWindow openCalculator() {
 }
 
 OpenWindow openDesignTool() {
-  auto form = std::make_unique<Win32DesignToolWindow>(design::LinkOpener(&recordShellCall));
+  auto form = std::make_unique<Win32DesignToolWindow>(design::LinkOpener(&recordShellExecute));
   OpenWindow open{nullptr, &form->pages(), {&form->outerNotebook()}};
   for (int page = 0; page < design::kOuterPageCount; ++page) {
     if (Notebook* inner = form->innerNotebook(page)) open.notebooks.push_back(inner);
@@ -111,11 +101,21 @@ struct MonkeyProgram {
 };
 
 const MonkeyProgram kCalculator{
-    Program::CompactCalculator, &openCalculator, {"Memo1"}, {0, 0}, {}, {}};
+    .program = Program::CompactCalculator,
+    .open = &openCalculator,
+    .memos = {"Memo1"},
+    .fixedClient = {0, 0},
+    .pictureToggles = {},
+    .linkLabels = {},
+};
 const MonkeyProgram kDesignTool{
-    Program::DesignTool,     &openDesignTool,
-    {"Memo1", "Memo2"},      {design::kClientWidth, design::kClientHeight},
-    design::kPictureToggles, design::kLinkLabels};
+    .program = Program::DesignTool,
+    .open = &openDesignTool,
+    .memos = {"Memo1", "Memo2"},
+    .fixedClient = {design::kClientWidth, design::kClientHeight},
+    .pictureToggles = design::kPictureToggles,
+    .linkLabels = design::kLinkLabels,
+};
 
 // Clicks that never bring up a report, in both programs.
 const char* const kQuietClickables[] = {"Button4", "RadioButton1", "RadioButton2"};
@@ -269,8 +269,6 @@ class Monkey {
     if (!program.linkLabels.empty()) actions_.push_back(&Monkey::clickLink);
     g_shellCalls.clear();
   }
-
-  const std::vector<std::string>& fields() const { return fields_; }
 
   // Runs one random action; a failure says which action and what went wrong.
   void act(int index) {
@@ -523,16 +521,12 @@ class Monkey {
     last_ = std::string("clicked the link ") + name;
     HWND label = control(name);
     showPageOf(label);
-    RECT r;
-    GetClientRect(label, &r);
-    const LPARAM centre = MAKELPARAM(r.right / 2, r.bottom / 2);
     ReportSeen seen;
     g_report = &seen;
     g_form = &form_;
     g_fields = &fields_;
     const UINT_PTR timer = SetTimer(nullptr, 0, 30, &watchReport);
-    SendMessageW(label, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    SendMessageW(label, WM_LBUTTONUP, 0, centre);
+    clickLinkLabel(label);
     pumpMessages();
     KillTimer(nullptr, timer);
     g_report = nullptr;
