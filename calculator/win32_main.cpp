@@ -4,16 +4,10 @@
 #include <windows.h>
 
 #include "calculator/win32_form.h"
-#include "ui/win32/first_frame.h"
 #include "ui/win32/program_startup.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int show) {
   antenna::win32::startProgram();
   Win32Form1 Form1;
-  ShowWindow(Form1.window(), show);
-  UpdateWindow(Form1.window());
-  if (antenna::win32::firstFrameRequested(commandLine)) {
-    return antenna::win32::finishFirstFrame(Form1.window());
-  }
-  return Form1.run();
+  return Form1.showAndRun(commandLine, show);
 }

@@ -45,30 +45,21 @@ constexpr std::array<const char*, kAboutLineCount> kLines = {
 
 }  // namespace
 
-std::vector<std::string> aboutLines(const LinkDescription& links) {
-  const std::string name = links.isGuide ? "使用说明" : "项目主页";
-  std::vector<std::string> lines;
-  lines.reserve(kAboutLineCount);
-  for (const std::string_view line : kLines) {
+std::string aboutText(const LinkDescription& links) {
+  const std::string_view name = links.isGuide ? "使用说明" : "项目主页";
+  std::string text;
+  for (std::size_t i = 0; i < kLines.size(); ++i) {
+    const std::string_view line = kLines[i];
+    if (i > 0) text += '\n';
     // Filled by hand, once per line: an address holding "%2" or the like
     // must not become a place to fill.
     if (line == "%1") {
-      lines.push_back(links.aboutLine);
+      text += links.aboutLine;
     } else if (const std::size_t at = line.find("%2"); at != std::string_view::npos) {
-      lines.push_back(std::string(line.substr(0, at)) + name + std::string(line.substr(at + 2)));
+      text.append(line.substr(0, at)).append(name).append(line.substr(at + 2));
     } else {
-      lines.emplace_back(line);
+      text += line;
     }
-  }
-  return lines;
-}
-
-std::string aboutText(const LinkDescription& links) {
-  const std::vector<std::string> lines = aboutLines(links);
-  std::string text;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) text += '\n';
-    text += lines[i];
   }
   return text;
 }

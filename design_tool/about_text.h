@@ -6,10 +6,9 @@
 // open (LinkDescription::aboutLine): the installed user guide, or the configured
 // web page.
 //
-//   aboutLines(describeLink("https://example.org/x", dir)).size() -> 31
-//   one line reads "项目主页：https://example.org/x"
+//   aboutText(describeLink("https://example.org/x", dir)) -> 31 lines joined by '\n',
+//   one of them "项目主页：https://example.org/x"
 #include <string>
-#include <vector>
 
 #include "design_tool/link_description.h"
 
@@ -17,9 +16,7 @@ namespace antenna::design {
 
 inline constexpr int kAboutLineCount = 31;
 
-std::vector<std::string> aboutLines(const LinkDescription& links);
-
-// The lines as the memo's text, joined by '\n'.
+// The memo's lines joined by '\n'.
 std::string aboutText(const LinkDescription& links);
 
 }  // namespace antenna::design

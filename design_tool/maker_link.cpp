@@ -16,8 +16,6 @@ QString configuredSiteText() {
   return QString::fromUtf8(configuredSite().data(), static_cast<qsizetype>(configuredSite().size()));
 }
 
-}  // namespace
-
 LinkTarget toLinkTarget(const LinkDescription& link) {
   LinkTarget target;
   target.isGuide = link.isGuide;
@@ -28,6 +26,8 @@ LinkTarget toLinkTarget(const LinkDescription& link) {
   target.aboutLine = QString::fromStdString(link.aboutLine);
   return target;
 }
+
+}  // namespace
 
 LinkTarget linkTargetFor(const QString& configuredSite, const QString& programDir) {
   return toLinkTarget(describe(configuredSite, programDir));

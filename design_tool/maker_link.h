@@ -22,7 +22,6 @@ struct LinkTarget {
   QString aboutLine;      // the About page's line naming the target
 };
 
-LinkTarget toLinkTarget(const LinkDescription& link);
 LinkTarget linkTargetFor(const QString& configuredSite, const QString& programDir);
 
 // The build's link for this running program, found from its folder.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/arithmetic_environment.h"
+#include "ui/win32/first_frame.h"
 #include "ui/win32/regional_settings.h"
 #include "ui/win32/wide_text.h"
 
@@ -135,6 +136,13 @@ int FormWindow::run() {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+int FormWindow::showAndRun(const wchar_t* commandLine, int show) {
+  ShowWindow(window_, show);
+  UpdateWindow(window_);
+  if (firstFrameRequested(commandLine)) return finishFirstFrame(window_);
+  return run();
 }
 
 }  // namespace antenna::win32

@@ -40,6 +40,11 @@ class FormWindow {
   // Runs the message loop until the window is closed; the exit code.
   int run();
 
+  // What a program's wWinMain does with its window: shows it as `show` asks
+  // and runs it, or, when the command line asks for --first-frame, paints it
+  // once and reports (ui/win32/first_frame.h).
+  int showAndRun(const wchar_t* commandLine, int show);
+
  protected:
   // Creates the window, not yet shown, titled `title` (UTF-8), and its empty
   // client panel of `content`'s size.
