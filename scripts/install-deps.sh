@@ -16,6 +16,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev
   nlohmann-json3-dev
+  libeigen3-dev
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool x11-utils
   locales
