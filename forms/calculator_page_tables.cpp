@@ -100,50 +100,50 @@ constexpr CaptionRow kMatchingPageCaptions[] = {
 
 // The summary page: rows marked for one program only are the layout
 // differences; a row absent from a program's list is a control it lacks.
-enum class In { Both, Design, Compact };
+using enum Programs;
 struct SummaryRow {
-  In in;
+  Programs programs;
   ControlRow row;
 };
 
 constexpr SummaryRow kSummaryPage[] = {
-    //  in          name       kind                left  top  width height text                    tab
-    {In::Both, {"Image6", K::PictureNatural, 8, 16, 465, 257}},
-    {In::Design, {"Label16", K::Label, 480, 77, 47, 13, "Lant(nH)="}},
-    {In::Compact, {"Label16", K::Label, 480, 80, 47, 13, "Lant(nH)="}},
-    {In::Both, {"Label17", K::Label, 480, 56, 43, 13, "Rant(R)="}},
-    {In::Design, {"Label18", K::Label, 480, 110, 70, 13, "(Re1||Re2)(R)="}},
-    {In::Compact, {"Label18", K::Label, 480, 104, 70, 13, "(Re1||Re2)(R)="}},
-    {In::Both, {"Label19", K::Label, 480, 152, 72, 13, "(Cp1||Cp2)(pF)="}},
-    {In::Design, {"Label20", K::Label, 480, 131, 70, 13, "(Cs1||Cs2)(pF)="}},
-    {In::Compact, {"Label20", K::Label, 480, 128, 70, 13, "(Cs1||Cs2)(pF)="}},
-    {In::Design, {"Label27", K::Label, 338, 288, 38, 13, "Label27"}},
-    {In::Compact, {"Label27", K::Label, 520, 208, 38, 13, "Label27"}},
-    {In::Design, {"Label28", K::Label, 168, 288, 102, 13, "Wr * Lant /(Rant+Re)"}},
-    {In::Compact, {"Label28", K::Label, 496, 224, 76, 13, "Wr * Lant /Rant"}},
-    {In::Design, {"Label29", K::Label, 283, 288, 45, 13, "理论值:"}},
-    {In::Design, {"Label31", K::Label, 488, 216, 43, 13, "Fr(MHz)="}},
-    {In::Design, {"Label32", K::Label, 480, 240, 59, 13, "频率误差:"}},
-    {In::Design, {"Label33", K::Label, 552, 240, 38, 13, "Label33"}},
-    {In::Design, {"Label34", K::Label, 544, 216, 38, 13, "Label34"}},
-    {In::Both, {"Edit10", K::Edit, 558, 48, 44, 21, "Edit10", 0}},
-    {In::Design, {"Edit11", K::Edit, 558, 69, 44, 21, "Edit11", 1}},
-    {In::Compact, {"Edit11", K::Edit, 558, 72, 44, 21, "Edit11", 1}},
-    {In::Design, {"Edit12", K::Edit, 558, 102, 44, 21, "Edit12", 2}},
-    {In::Compact, {"Edit12", K::Edit, 558, 96, 44, 21, "Edit12", 2}},
-    {In::Design, {"Edit13", K::Edit, 558, 123, 44, 21, "Edit13", 3}},
-    {In::Compact, {"Edit13", K::Edit, 558, 120, 44, 21, "Edit13", 3}},
-    {In::Both, {"Edit14", K::Edit, 558, 144, 44, 21, "Edit14", 4}},
-    {In::Design, {"Button3", K::Button, 504, 280, 97, 25, "Q值估算", 5}},
-    {In::Compact, {"Button3", K::Button, 504, 176, 97, 25, "Q值估算", 5}},
-    {In::Design, {"Button4", K::Button, 8, 280, 97, 25, "保存到文件中", 6}},
-    {In::Compact, {"Button4", K::Button, 504, 248, 97, 25, "保存到文件中", 6}},
-    {In::Both, {"Button5", K::Button, 496, 16, 97, 25, "获取参数结果", 7}},
-    {In::Design, {"Button6", K::Button, 504, 184, 89, 25, "谐振频率计算", 8}},
+    //  programs    name       kind                left  top  width height text                    tab
+    {Both, {"Image6", K::PictureNatural, 8, 16, 465, 257}},
+    {DesignToolOnly, {"Label16", K::Label, 480, 77, 47, 13, "Lant(nH)="}},
+    {CompactCalculatorOnly, {"Label16", K::Label, 480, 80, 47, 13, "Lant(nH)="}},
+    {Both, {"Label17", K::Label, 480, 56, 43, 13, "Rant(R)="}},
+    {DesignToolOnly, {"Label18", K::Label, 480, 110, 70, 13, "(Re1||Re2)(R)="}},
+    {CompactCalculatorOnly, {"Label18", K::Label, 480, 104, 70, 13, "(Re1||Re2)(R)="}},
+    {Both, {"Label19", K::Label, 480, 152, 72, 13, "(Cp1||Cp2)(pF)="}},
+    {DesignToolOnly, {"Label20", K::Label, 480, 131, 70, 13, "(Cs1||Cs2)(pF)="}},
+    {CompactCalculatorOnly, {"Label20", K::Label, 480, 128, 70, 13, "(Cs1||Cs2)(pF)="}},
+    {DesignToolOnly, {"Label27", K::Label, 338, 288, 38, 13, "Label27"}},
+    {CompactCalculatorOnly, {"Label27", K::Label, 520, 208, 38, 13, "Label27"}},
+    {DesignToolOnly, {"Label28", K::Label, 168, 288, 102, 13, "Wr * Lant /(Rant+Re)"}},
+    {CompactCalculatorOnly, {"Label28", K::Label, 496, 224, 76, 13, "Wr * Lant /Rant"}},
+    {DesignToolOnly, {"Label29", K::Label, 283, 288, 45, 13, "理论值:"}},
+    {DesignToolOnly, {"Label31", K::Label, 488, 216, 43, 13, "Fr(MHz)="}},
+    {DesignToolOnly, {"Label32", K::Label, 480, 240, 59, 13, "频率误差:"}},
+    {DesignToolOnly, {"Label33", K::Label, 552, 240, 38, 13, "Label33"}},
+    {DesignToolOnly, {"Label34", K::Label, 544, 216, 38, 13, "Label34"}},
+    {Both, {"Edit10", K::Edit, 558, 48, 44, 21, "Edit10", 0}},
+    {DesignToolOnly, {"Edit11", K::Edit, 558, 69, 44, 21, "Edit11", 1}},
+    {CompactCalculatorOnly, {"Edit11", K::Edit, 558, 72, 44, 21, "Edit11", 1}},
+    {DesignToolOnly, {"Edit12", K::Edit, 558, 102, 44, 21, "Edit12", 2}},
+    {CompactCalculatorOnly, {"Edit12", K::Edit, 558, 96, 44, 21, "Edit12", 2}},
+    {DesignToolOnly, {"Edit13", K::Edit, 558, 123, 44, 21, "Edit13", 3}},
+    {CompactCalculatorOnly, {"Edit13", K::Edit, 558, 120, 44, 21, "Edit13", 3}},
+    {Both, {"Edit14", K::Edit, 558, 144, 44, 21, "Edit14", 4}},
+    {DesignToolOnly, {"Button3", K::Button, 504, 280, 97, 25, "Q值估算", 5}},
+    {CompactCalculatorOnly, {"Button3", K::Button, 504, 176, 97, 25, "Q值估算", 5}},
+    {DesignToolOnly, {"Button4", K::Button, 8, 280, 97, 25, "保存到文件中", 6}},
+    {CompactCalculatorOnly, {"Button4", K::Button, 504, 248, 97, 25, "保存到文件中", 6}},
+    {Both, {"Button5", K::Button, 496, 16, 97, 25, "获取参数结果", 7}},
+    {DesignToolOnly, {"Button6", K::Button, 504, 184, 89, 25, "谐振频率计算", 8}},
 };
 
 struct SummaryCaption {
-  In in;
+  Programs programs;
   CaptionRow row;
 };
 
@@ -151,39 +151,19 @@ struct SummaryCaption {
 // description; the compact calculator's Q stands over its formula instead of
 // beside "理论值:".
 constexpr SummaryCaption kSummaryPageCaptions[] = {
-    //  in          named       caption
-    {In::Both, {"Edit10", "Label17"}},
-    {In::Both, {"Edit11", "Label16"}},
-    {In::Both, {"Edit12", "Label18"}},
-    {In::Both, {"Edit13", "Label20"}},
-    {In::Both, {"Edit14", "Label19"}},
-    {In::Design, {"Label34", "Label31"}},
-    {In::Design, {"Label33", "Label32"}},
-    {In::Design, {"Label27", "Label29"}},
-    {In::Compact, {"Label27", "Label28"}},
-};
-
-bool belongsTo(In in, Program program) {
-  return in == In::Both || (in == In::Design) == (program == Program::DesignTool);
-}
-
-constexpr ButtonHandler kDesignToolHandlers[] = {
-    {"Button1", &CalculatorButtons::Button1Click}, {"Button2", &CalculatorButtons::Button2Click},
-    {"BitBtn1", &CalculatorButtons::BitBtn1Click}, {"Button5", &CalculatorButtons::Button5Click},
-    {"Button6", &CalculatorButtons::Button6Click}, {"Button3", &CalculatorButtons::Button3Click},
-};
-constexpr ButtonHandler kCompactHandlers[] = {
-    {"Button1", &CalculatorButtons::Button1Click}, {"Button2", &CalculatorButtons::Button2Click},
-    {"BitBtn1", &CalculatorButtons::BitBtn1Click}, {"Button5", &CalculatorButtons::Button5Click},
-    {"Button3", &CalculatorButtons::Button3Click},
+    //  programs    named       caption
+    {Both, {"Edit10", "Label17"}},
+    {Both, {"Edit11", "Label16"}},
+    {Both, {"Edit12", "Label18"}},
+    {Both, {"Edit13", "Label20"}},
+    {Both, {"Edit14", "Label19"}},
+    {DesignToolOnly, {"Label34", "Label31"}},
+    {DesignToolOnly, {"Label33", "Label32"}},
+    {DesignToolOnly, {"Label27", "Label29"}},
+    {CompactCalculatorOnly, {"Label27", "Label28"}},
 };
 
 }  // namespace
-
-std::span<const ButtonHandler> calculatorButtonHandlers(Program program) {
-  if (program == Program::DesignTool) return kDesignToolHandlers;
-  return kCompactHandlers;
-}
 
 std::span<const char* const> calculatorPageCaptions() { return kCaptions; }
 
@@ -198,7 +178,7 @@ std::vector<ControlRow> calculatorPageRows(Program program, int index) {
     case 3: {
       std::vector<ControlRow> rows;
       for (const SummaryRow& r : kSummaryPage) {
-        if (belongsTo(r.in, program)) rows.push_back(r.row);
+        if (includes(r.programs, program)) rows.push_back(r.row);
       }
       return rows;
     }
@@ -218,7 +198,7 @@ std::vector<CaptionRow> calculatorPageCaptionRows(Program program, int index) {
     case 3: {
       std::vector<CaptionRow> rows;
       for (const SummaryCaption& c : kSummaryPageCaptions) {
-        if (belongsTo(c.in, program)) rows.push_back(c.row);
+        if (includes(c.programs, program)) rows.push_back(c.row);
       }
       return rows;
     }

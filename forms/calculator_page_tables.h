@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "forms/layout_rows.h"
-#include "logic/calculator_buttons.h"
 #include "logic/program.h"
 
 namespace antenna::forms {
@@ -27,14 +26,6 @@ std::span<const char* const> calculatorPageCaptions();
 
 // The rows of page `index` (0..3) for `program`, in creation order.
 std::vector<ControlRow> calculatorPageRows(Program program, int index);
-
-// The buttons that run a handler, and which: a click on `button` calls
-// `click`. Button4 has none, nor has Button6 in the compact calculator.
-struct ButtonHandler {
-  const char* button;
-  void (CalculatorButtons::*click)();
-};
-std::span<const ButtonHandler> calculatorButtonHandlers(Program program);
 
 // Which captions name the fields and value labels of page `index` for a
 // screen reader (see CaptionRow).

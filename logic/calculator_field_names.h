@@ -2,7 +2,7 @@
 // Object names of the calculator's edit fields and value labels, in the page
 // order of kCalculatorFieldTable (calculator_field_table.h):
 //   DesignTool:        all 20 rows
-//   CompactCalculator: the first 18, without the resonance check's two labels
+//   CompactCalculator: the 18 it has, without the resonance check's two labels
 // Every one of them shows its own name as a placeholder until FormCreate or a
 // handler writes it.
 #include <span>

@@ -11,9 +11,11 @@
 //   so the outline of the coil page comes before the matching page's Edit7.
 //
 // The design tool has every row; the compact calculator has no resonance
-// check and lacks the last two (Label34, Label33).
+// check and lacks its two labels (Label34, Label33).
 #include <array>
 #include <string_view>
+
+#include "logic/program.h"
 
 namespace antenna {
 
@@ -25,6 +27,7 @@ struct CalculatorField {
   const char* role;  // what it holds
   const char* unit;  // "" when it has none
   CalculatorPage page;
+  Programs programs = Programs::Both;
 
   // Field texts are addressed by object name.
   constexpr operator std::string_view() const { return name; }
@@ -54,9 +57,10 @@ inline constexpr CalculatorField kSummaryCs{"Edit13", "Cs, Cs1||Cs2 fitted", "pF
 inline constexpr CalculatorField kSummaryCp{"Edit14", "Cp, Cp1||Cp2 fitted", "pF", Summary};
 inline constexpr CalculatorField kQuality{"Label27", "Q, quality estimate", "", Summary};
 // Design tool only: the resonance check.
-inline constexpr CalculatorField kResonance{"Label34", "Fr, resonant frequency", "MHz", Summary};
+inline constexpr CalculatorField kResonance{"Label34", "Fr, resonant frequency", "MHz", Summary,
+                                            Programs::DesignToolOnly};
 inline constexpr CalculatorField kDeviation{"Label33", "deviation of Fr from 13.56 MHz", "%",
-                                            Summary};
+                                            Summary, Programs::DesignToolOnly};
 }  // namespace field
 
 inline constexpr std::array<CalculatorField, 20> kCalculatorFieldTable = {

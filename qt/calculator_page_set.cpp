@@ -5,6 +5,7 @@
 
 #include "forms/calculator_page_tables.h"
 #include "logic/calculator_field_names.h"
+#include "logic/click_handlers.h"
 #include "logic/start_texts.h"
 #include "qt/controls/edit_field.h"
 #include "qt/controls/form_label.h"
@@ -46,7 +47,7 @@ void CalculatorPageSet::buildPages() {
 }
 
 void CalculatorPageSet::bindButtons() {
-  for (const forms::ButtonHandler& handler : forms::calculatorButtonHandlers(program_)) {
+  for (const ButtonHandler& handler : buttonHandlers(program_)) {
     connect(control<PushButton>(notebook_, handler.button), &QPushButton::clicked, this,
             [this, click = handler.click] { runGuarded([&] { (buttons_.*click)(); }); });
   }

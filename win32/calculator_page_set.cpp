@@ -4,6 +4,7 @@
 
 #include "forms/calculator_page_tables.h"
 #include "logic/calculator_field_names.h"
+#include "logic/click_handlers.h"
 #include "logic/start_texts.h"
 #include "win32/controls/report_boxes.h"
 
@@ -29,7 +30,7 @@ CalculatorPageSet::CalculatorPageSet(Program program, Panel& parent, POINT posit
 }
 
 void CalculatorPageSet::bindButtons() {
-  for (const forms::ButtonHandler& handler : forms::calculatorButtonHandlers(program_)) {
+  for (const ButtonHandler& handler : buttonHandlers(program_)) {
     HWND window = controls_.find(handler.button);
     controls_.panelOf(handler.button)
         .onActivate(window, [this, click = handler.click] { (buttons_.*click)(); });
