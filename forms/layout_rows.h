@@ -1,7 +1,7 @@
 #pragma once
 // The rows of a layout table, free of any toolkit: the windows of both
 // programs are described once, and the Qt builder (qt/controls/layout_table.h) and the
-// Win32 builder (win32/controls/layout_builder.h) each turn the same rows into their
+// Win32 builder (win32/controls/layout_table.h) each turn the same rows into their
 // own controls.
 //
 //   constexpr ControlRow kRows[] = {

@@ -6,7 +6,10 @@
 #include "logic/calculator_field_names.h"
 #include "logic/click_handlers.h"
 #include "logic/start_texts.h"
+#include "win32/controls/accessible_name.h"
+#include "win32/controls/layout_table.h"
 #include "win32/controls/report_boxes.h"
+#include "win32/controls/wide_text.h"
 
 namespace antenna::win32 {
 

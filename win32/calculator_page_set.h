@@ -26,7 +26,7 @@
 #include "logic/calculator_fields.h"
 #include "logic/program.h"
 #include "logic/report_sink.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/panel.h"
 #include "win32/controls/tabbed_notebook.h"
 

@@ -4,6 +4,7 @@
 
 #include "forms/calculator_form.h"
 #include "forms/program_title.h"
+#include "win32/controls/layout_table.h"
 
 namespace antenna::win32 {
 

@@ -2,6 +2,7 @@
 
 #include "forms/program_title.h"
 #include "forms/reference_guide.h"
+#include "win32/controls/layout_table.h"
 #include "win32/notebook_builder.h"
 
 namespace antenna::win32 {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "win32/controls/layout_table.h"
+
 namespace antenna::win32 {
 
 std::unique_ptr<TabbedNotebook> buildNotebook(Panel& parent, const forms::NotebookTable& table,

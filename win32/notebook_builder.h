@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "forms/notebook_table.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/panel.h"
 #include "win32/controls/tabbed_notebook.h"
 

@@ -30,7 +30,7 @@
 #include "test_system.h"
 #include "win32/calculator_window.h"
 #include "win32/controls/bundled_fonts.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/panel.h"
 #include "win32/controls/wide_text.h"
 #include "window_reading.h"

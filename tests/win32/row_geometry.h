@@ -15,7 +15,7 @@
 #include <string>
 
 #include "resources/picture_catalogue.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "window_reading.h"
 
 namespace antenna::win32::testing {

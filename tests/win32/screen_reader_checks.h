@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "forms/calculator_page_tables.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/wide_text.h"
 
 namespace antenna::win32::testing {

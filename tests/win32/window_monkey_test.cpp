@@ -36,7 +36,7 @@
 #include "tests/support/worked_examples.h"
 #include "win32/calculator_window.h"
 #include "win32/controls/bundled_fonts.h"
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/wide_text.h"
 #include "win32/design_tool_window.h"
 #include "window_reading.h"

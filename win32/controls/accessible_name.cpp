@@ -3,18 +3,13 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include "win32/controls/wide_text.h"
+
 namespace antenna::win32 {
 
 namespace {
 
 constexpr UINT_PTR kAccessibleSubclass = 2;
-
-std::wstring currentText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
 
 // The control's standard accessible object with the name replaced; every
 // other question goes to the standard object. The interface is named by
@@ -68,7 +63,7 @@ class NamedAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     if (name == nullptr) return E_POINTER;
     if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return inner_->get_accName(child, name);
-    const std::wstring text = name_ ? *name_ : currentText(window_);
+    const std::wstring text = name_ ? *name_ : windowText(window_);
     *name = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
     return *name != nullptr ? S_OK : E_OUTOFMEMORY;
   }
@@ -169,6 +164,17 @@ void nameForScreenReaders(HWND control, std::optional<std::wstring> name) {
   if (!SetWindowSubclass(control, &answerAccessibility, kAccessibleSubclass,
                          reinterpret_cast<DWORD_PTR>(kept))) {
     delete kept;
+  }
+}
+
+void nameByCaptions(const ControlSet& controls, std::span<const forms::CaptionRow> captions) {
+  for (const forms::CaptionRow& row : captions) {
+    // A label keeps its own text as its name (a value label reads its
+    // value); the caption table only names the other controls.
+    if (controls.row(row.control).kind == forms::ControlKind::Label) continue;
+    std::string caption = controlText(controls.find(row.caption));
+    if (row.moreCaption) caption += ' ' + controlText(controls.find(row.moreCaption));
+    nameForScreenReaders(controls.find(row.control), wideFromUtf8(caption));
   }
 }
 

@@ -13,10 +13,21 @@
 #include <windows.h>
 
 #include <optional>
+#include <span>
 #include <string>
+
+#include "forms/layout_rows.h"
+#include "win32/controls/control_set.h"
 
 namespace antenna::win32 {
 
 void nameForScreenReaders(HWND control, std::optional<std::wstring> name);
+
+// Names the controls of the caption rows for a screen reader by the captions
+// they list, as the Qt windows do (forms::CaptionRow):
+//   {"Edit1", "Label7"}                     Edit1 is read "有效圈数N:"
+//   {"Edit16", "RadioButton1", "Label22"}   Edit16 is read "矩形 X"
+// Labels keep their own text as their name.
+void nameByCaptions(const ControlSet& controls, std::span<const forms::CaptionRow> captions);
 
 }  // namespace antenna::win32

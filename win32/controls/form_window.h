@@ -16,7 +16,7 @@
 
 #include <optional>
 
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/control_set.h"
 #include "win32/controls/panel.h"
 
 namespace antenna::win32 {

@@ -37,13 +37,6 @@ COLORREF colourRef(forms::Rgb rgb) {
   return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-std::wstring windowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
 // Pixels of `width` x `height`, top-down 32-bit, at (x, y) of `dc`.
 void drawPixels(HDC dc, int x, int y, int width, int height, const std::uint32_t* pixels) {
   BITMAPINFO info{};

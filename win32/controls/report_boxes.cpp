@@ -9,14 +9,6 @@ namespace antenna::win32 {
 
 namespace {
 
-std::wstring windowText(HWND window) {
-  const int length = window != nullptr ? GetWindowTextLengthW(window) : 0;
-  if (length <= 0) return {};
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return text;
-}
-
 // The message box gives the activation back to its owner when it closes, but
 // a top-level window does not remember which of its controls had the focus;
 // without this the user's next keystrokes would go nowhere.

@@ -1,22 +1,17 @@
-#include "win32/controls/layout_builder.h"
+#include "win32/controls/layout_table.h"
 
 #include <commctrl.h>
 
-#include <algorithm>
+#include <map>
 #include <stdexcept>
 
 #include "forms/tab_order.h"
 #include "win32/controls/accessible_name.h"
-#include "win32/controls/bundled_fonts.h"
 #include "win32/controls/wide_text.h"
 
 namespace antenna::win32 {
 
 namespace {
-
-std::wstring_view faceOf(forms::Typeface face) {
-  return face == forms::Typeface::TitleBanner ? kTitleBannerFace : kWindowFace;
-}
 
 // The row's text as a window text: a memo's '\n' line breaks become CR LF.
 std::wstring windowTextOf(const forms::ControlRow& row) {
@@ -48,19 +43,6 @@ struct Placed {
   Panel* owner;
 };
 
-std::wstring classOf(HWND window) {
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  return name;
-}
-
-bool isRadioButton(HWND window) {
-  return _wcsicmp(classOf(window).c_str(), WC_BUTTONW) == 0 &&
-         (GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
-}
-
-bool isEdit(HWND window) { return _wcsicmp(classOf(window).c_str(), WC_EDITW) == 0; }
-
 constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
 
 bool overlap(HWND a, HWND b) {
@@ -71,66 +53,6 @@ bool overlap(HWND a, HWND b) {
 }
 
 }  // namespace
-
-ControlSet::~ControlSet() {
-  for (HFONT font : fonts_) DeleteObject(font);
-}
-
-const ControlSet::Entry& ControlSet::entry(std::string_view name) const {
-  const auto found = controls_.find(name);
-  if (found == controls_.end()) throw std::logic_error("no control named " + std::string(name));
-  return found->second;
-}
-
-HWND ControlSet::find(std::string_view name) const {
-  const Entry& e = entry(name);
-  if (e.window == nullptr) throw std::logic_error(std::string(name) + " is a picture box, no window");
-  return e.window;
-}
-
-const forms::ControlRow& ControlSet::row(std::string_view name) const { return entry(name).row; }
-
-Panel& ControlSet::panelOf(std::string_view name) const { return *entry(name).panel; }
-
-bool ControlSet::contains(std::string_view name) const { return controls_.count(name) != 0; }
-
-void ControlSet::add(const forms::ControlRow& row, HWND window, Panel& panel) {
-  const auto [slot, fresh] = controls_.emplace(row.name, Entry{row, window, &panel});
-  if (!fresh) throw std::logic_error(std::string("two controls named ") + row.name);
-  // The text may live no longer than the build; the control holds its own.
-  slot->second.row.text = "";
-  order_.emplace_back(row.name);
-}
-
-void ControlSet::appendFocusOrder(const std::vector<HWND>& windows) {
-  focus_.insert(focus_.end(), windows.begin(), windows.end());
-}
-
-bool ControlSet::moveFocus(HWND from, bool backwards) {
-  const int count = static_cast<int>(focus_.size());
-  if (count == 0) return false;
-  const auto at = std::find(focus_.begin(), focus_.end(), from);
-  int index = at == focus_.end() ? (backwards ? count : -1) : static_cast<int>(at - focus_.begin());
-  for (int step = 0; step < count; ++step) {
-    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
-    HWND candidate = focus_[static_cast<std::size_t>(index)];
-    if (!IsWindowVisible(candidate) || !IsWindowEnabled(candidate)) continue;
-    if (isRadioButton(candidate) && SendMessageW(candidate, BM_GETCHECK, 0, 0) != BST_CHECKED) {
-      continue;
-    }
-    SetFocus(candidate);
-    // A field entered by the Tab key shows its whole text selected.
-    if (isEdit(candidate)) SendMessageW(candidate, EM_SETSEL, 0, -1);
-    return true;
-  }
-  return false;
-}
-
-HFONT ControlSet::font(const forms::FontLook& look, std::wstring_view sample) {
-  HFONT font = createUiFont(faceOf(look.face), look.pixelSize, look.bold, look.underline, sample);
-  fonts_.push_back(font);
-  return font;
-}
 
 std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> rows,
                               ControlSet& controls) {
@@ -277,34 +199,6 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> r
     if (placed[i].row->kind != forms::ControlKind::GroupBox) order.push_back(placed[i].window);
   }
   return order;
-}
-
-std::string controlText(HWND control) {
-  const int length = GetWindowTextLengthW(control);
-  std::wstring wide(static_cast<std::size_t>(length) + 1, L'\0');
-  wide.resize(static_cast<std::size_t>(GetWindowTextW(control, wide.data(), length + 1)));
-  if (wide.empty()) return {};
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                        nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes,
-                      nullptr, nullptr);
-  return utf8;
-}
-
-void setControlText(HWND control, std::string_view utf8) {
-  SetWindowTextW(control, wideFromUtf8(utf8).c_str());
-}
-
-void nameByCaptions(const ControlSet& controls, std::span<const forms::CaptionRow> captions) {
-  for (const forms::CaptionRow& row : captions) {
-    // A label keeps its own text as its name (a value label reads its
-    // value); the caption table only names the other controls.
-    if (controls.row(row.control).kind == forms::ControlKind::Label) continue;
-    std::string caption = controlText(controls.find(row.caption));
-    if (row.moreCaption) caption += ' ' + controlText(controls.find(row.moreCaption));
-    nameForScreenReaders(controls.find(row.control), wideFromUtf8(caption));
-  }
 }
 
 }  // namespace antenna::win32
