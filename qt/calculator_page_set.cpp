@@ -1,12 +1,9 @@
 #include "qt/calculator_page_set.h"
 
 #include <QTabBar>
-#include <stdexcept>
 
 #include "forms/calculator_page_tables.h"
-#include "logic/calculator_field_names.h"
 #include "logic/click_handlers.h"
-#include "logic/start_texts.h"
 #include "qt/controls/edit_field.h"
 #include "qt/controls/form_label.h"
 #include "qt/controls/group_box.h"
@@ -19,15 +16,14 @@
 namespace antenna::qt {
 
 CalculatorPageSet::CalculatorPageSet(Program program, QWidget* parent, QPoint position)
-    : program_(program), notebook_(new TabbedNotebook(parent)), buttons_(program, *this, *this) {
+    : CalculatorPageSetBase(program), notebook_(new TabbedNotebook(parent)) {
   setParent(notebook_);
   notebook_->setObjectName(QStringLiteral("TabbedNotebook1"));
   notebook_->setGeometry(position.x(), position.y(), kWidth, kHeight);
   buildPages();
-  for (std::string_view name : calculatorFieldNames(program_)) {
-    fields_.emplace(std::string(name),
-                    control<QWidget>(notebook_, std::string(name).c_str()));
-  }
+  registerFields([this](std::string_view name) {
+    return control<QWidget>(notebook_, std::string(name).c_str());
+  });
   bindButtons();
 }
 
@@ -38,29 +34,19 @@ void CalculatorPageSet::buildPages() {
   std::vector<QWidget*> order{notebook_->tabBar()};
   for (int i = 0; i < forms::kCalculatorPageCount; ++i) {
     QWidget* page = notebook_->pageWidget(notebook_->addPage(QString::fromUtf8(captions[i])));
-    const std::vector<forms::ControlRow> rows = forms::calculatorPageRows(program_, i);
+    const std::vector<forms::ControlRow> rows = forms::calculatorPageRows(program(), i);
     const std::vector<QWidget*> pageOrder = buildLayout(page, rows);
-    nameByCaptions(page, forms::calculatorPageCaptionRows(program_, i));
+    nameByCaptions(page, forms::calculatorPageCaptionRows(program(), i));
     order.insert(order.end(), pageOrder.begin(), pageOrder.end());
   }
   chainTabOrder(order);
 }
 
 void CalculatorPageSet::bindButtons() {
-  for (const ButtonHandler& handler : buttonHandlers(program_)) {
+  for (const ButtonHandler& handler : buttonHandlers(program())) {
     connect(control<PushButton>(notebook_, handler.button), &QPushButton::clicked, this,
-            [this, click = handler.click] { runGuarded([&] { (buttons_.*click)(); }); });
+            [this, click = handler.click] { runGuarded([&] { (buttons().*click)(); }); });
   }
-}
-
-void CalculatorPageSet::FormCreate() { antenna::FormCreate(program_, *this); }
-
-QWidget* CalculatorPageSet::field(std::string_view name) const {
-  const auto found = fields_.find(name);
-  if (found == fields_.end()) {
-    throw std::out_of_range("no calculator field named " + std::string(name));
-  }
-  return found->second;
 }
 
 std::string CalculatorPageSet::text(std::string_view name) const {

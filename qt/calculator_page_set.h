@@ -19,15 +19,11 @@
 // handler, and selecting a radio button runs nothing.
 #include <QObject>
 #include <QPoint>
-#include <map>
 #include <string>
 #include <string_view>
 
 #include "forms/calculator_page_tables.h"
-#include "logic/calculator_buttons.h"
-#include "logic/calculator_fields.h"
-#include "logic/program.h"
-#include "logic/report_sink.h"
+#include "logic/calculator_page_set_base.h"
 
 class QWidget;
 
@@ -35,7 +31,7 @@ namespace antenna::qt {
 
 class TabbedNotebook;
 
-class CalculatorPageSet : public QObject, public CalculatorFields, private ReportSink {
+class CalculatorPageSet : public QObject, public CalculatorPageSetBase<QWidget*> {
   Q_OBJECT
  public:
   static constexpr int kWidth = forms::kCalculatorNotebookWidth;
@@ -45,12 +41,7 @@ class CalculatorPageSet : public QObject, public CalculatorFields, private Repor
   // on the parent's client area; every field shows its placeholder.
   CalculatorPageSet(Program program, QWidget* parent, QPoint position);
 
-  Program program() const { return program_; }
   TabbedNotebook* notebook() const { return notebook_; }
-  CalculatorButtons& buttons() { return buttons_; }
-
-  // Writes the program's start texts (FormCreate's share for these pages).
-  void FormCreate();
 
   // CalculatorFields over the widgets: edit fields and value labels by name
   // (UTF-8); an unknown name throws std::out_of_range.
@@ -62,12 +53,8 @@ class CalculatorPageSet : public QObject, public CalculatorFields, private Repor
   void showFixedPrompt(std::string_view text) override;
   void buildPages();
   void bindButtons();
-  QWidget* field(std::string_view name) const;
 
-  Program program_;
   TabbedNotebook* notebook_;
-  CalculatorButtons buttons_;
-  std::map<std::string, QWidget*, std::less<>> fields_;
 };
 
 }  // namespace antenna::qt

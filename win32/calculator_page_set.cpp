@@ -1,11 +1,7 @@
 #include "win32/calculator_page_set.h"
 
-#include <stdexcept>
-
 #include "forms/calculator_page_tables.h"
-#include "logic/calculator_field_names.h"
 #include "logic/click_handlers.h"
-#include "logic/start_texts.h"
 #include "win32/controls/accessible_name.h"
 #include "win32/controls/layout_table.h"
 #include "win32/controls/report_boxes.h"
@@ -15,39 +11,27 @@ namespace antenna::win32 {
 
 CalculatorPageSet::CalculatorPageSet(Program program, Panel& parent, POINT position,
                                      ControlSet& controls)
-    : program_(program), controls_(controls), buttons_(program, *this, *this) {
+    : CalculatorPageSetBase(program), controls_(controls) {
   notebook_ = std::make_unique<TabbedNotebook>(
       parent,
       RECT{position.x, position.y, position.x + forms::kCalculatorNotebookWidth,
            position.y + forms::kCalculatorNotebookHeight},
       "TabbedNotebook1", forms::calculatorPageCaptions(), controls_);
   for (int i = 0; i < forms::kCalculatorPageCount; ++i) {
-    const std::vector<forms::ControlRow> rows = forms::calculatorPageRows(program_, i);
+    const std::vector<forms::ControlRow> rows = forms::calculatorPageRows(program, i);
     controls_.appendFocusOrder(buildLayout(notebook_->page(i), rows, controls_));
-    nameByCaptions(controls_, forms::calculatorPageCaptionRows(program_, i));
+    nameByCaptions(controls_, forms::calculatorPageCaptionRows(program, i));
   }
-  for (std::string_view name : calculatorFieldNames(program_)) {
-    fields_.emplace(std::string(name), controls_.find(name));
-  }
+  registerFields([this](std::string_view name) { return controls_.find(name); });
   bindButtons();
 }
 
 void CalculatorPageSet::bindButtons() {
-  for (const ButtonHandler& handler : buttonHandlers(program_)) {
+  for (const ButtonHandler& handler : buttonHandlers(program())) {
     HWND window = controls_.find(handler.button);
     controls_.panelOf(handler.button)
-        .onActivate(window, [this, click = handler.click] { (buttons_.*click)(); });
+        .onActivate(window, [this, click = handler.click] { (buttons().*click)(); });
   }
-}
-
-void CalculatorPageSet::FormCreate() { antenna::FormCreate(program_, *this); }
-
-HWND CalculatorPageSet::field(std::string_view name) const {
-  const auto found = fields_.find(name);
-  if (found == fields_.end()) {
-    throw std::out_of_range("no calculator field named " + std::string(name));
-  }
-  return found->second;
 }
 
 std::string CalculatorPageSet::text(std::string_view name) const {

@@ -17,34 +17,25 @@
 // read when a handler asks for the coil's shape.
 #include <windows.h>
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "logic/calculator_buttons.h"
-#include "logic/calculator_fields.h"
-#include "logic/program.h"
-#include "logic/report_sink.h"
+#include "logic/calculator_page_set_base.h"
 #include "win32/controls/control_set.h"
 #include "win32/controls/panel.h"
 #include "win32/controls/tabbed_notebook.h"
 
 namespace antenna::win32 {
 
-class CalculatorPageSet : public CalculatorFields, private ReportSink {
+class CalculatorPageSet : public CalculatorPageSetBase<HWND> {
  public:
   // Creates TabbedNotebook1 on `parent` with its top-left corner at
   // `position`; every field shows its placeholder. The controls are
   // registered in `controls`, which must outlive the pages.
   CalculatorPageSet(Program program, Panel& parent, POINT position, ControlSet& controls);
 
-  Program program() const { return program_; }
   TabbedNotebook& notebook() { return *notebook_; }
-  CalculatorButtons& buttons() { return buttons_; }
-
-  // Writes the program's start texts (FormCreate's share for these pages).
-  void FormCreate();
 
   // CalculatorFields over the controls, by name (UTF-8); an unknown name
   // throws std::out_of_range.
@@ -55,13 +46,9 @@ class CalculatorPageSet : public CalculatorFields, private ReportSink {
  private:
   void showFixedPrompt(std::string_view text) override;
   void bindButtons();
-  HWND field(std::string_view name) const;
 
-  Program program_;
   ControlSet& controls_;
   std::unique_ptr<TabbedNotebook> notebook_;
-  CalculatorButtons buttons_;
-  std::map<std::string, HWND, std::less<>> fields_;
 };
 
 }  // namespace antenna::win32
