@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "forms/design_tool_form.h"
 #include "forms/program_title.h"
-#include "forms/reference_guide.h"
 #include "qt/calculator_page_set.h"
 #include "qt/controls/form_label.h"
 #include "qt/controls/layout_table.h"
@@ -16,6 +18,37 @@
 #include "qt/notebook_builder.h"
 
 namespace antenna::qt {
+
+namespace {
+
+// The window's widgets by object name, as the design tool's controller uses
+// them: link labels and buttons report their clicks, picture boxes show or hide.
+class WidgetsByName final : public forms::design::NamedControls {
+ public:
+  explicit WidgetsByName(QWidget* window) : window_(window) {}
+
+  void onClick(std::string_view name, std::function<void()> handler) override {
+    const std::string object(name);
+    QWidget* widget = control<QWidget>(window_, object.c_str());
+    if (auto* label = qobject_cast<FormLabel*>(widget)) {
+      QObject::connect(label, &FormLabel::clicked, window_, std::move(handler));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      QObject::connect(button, &QAbstractButton::clicked, window_,
+                       [handler = std::move(handler)] { handler(); });
+    } else {
+      throw std::logic_error(object + " is no button and no link label");
+    }
+  }
+
+  void setVisible(std::string_view name, bool visible) override {
+    control<PictureBox>(window_, std::string(name).c_str())->setVisible(visible);
+  }
+
+ private:
+  QWidget* window_;
+};
+
+}  // namespace
 
 DesignToolWindow::DesignToolWindow(LinkOpener* opener, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -29,8 +62,9 @@ DesignToolWindow::DesignToolWindow(LinkOpener* opener, QWidget* parent)
   const forms::design::FormLayout layout(programLink());
   buildLayout(this, layout.formRows());
   buildOuterPages(layout.outerNotebook());
-  bindLinkLabels();
-  bindPictureToggles();
+  named_ = std::make_unique<WidgetsByName>(this);
+  controller_ = std::make_unique<forms::design::DesignToolController>(
+      *named_, [this] { opener_->open(linkTarget().address); });
 
   // Fixed size: no frame dragging, and no maximize button among the flags.
   setFixedSize(forms::design::kClientWidth, forms::design::kClientHeight);
@@ -51,40 +85,6 @@ void DesignToolWindow::buildOuterPages(const forms::NotebookTable& outer) {
       Program::DesignTool, outer_->pageWidget(forms::design::kCalculatorPage),
       QPoint(forms::design::kCalculatorLeft, forms::design::kCalculatorTop));
 }
-
-void DesignToolWindow::bindLinkLabels() {
-  for (const char* name : forms::design::kLinkLabels) {
-    connect(control<FormLabel>(this, name),
-            &FormLabel::clicked, this, &DesignToolWindow::Label21Click);
-  }
-}
-
-void DesignToolWindow::bindPictureToggles() {
-  void (DesignToolWindow::*const handlers[])() = {&DesignToolWindow::BitBtn2Click, &DesignToolWindow::BitBtn3Click,
-                                        &DesignToolWindow::BitBtn4Click, &DesignToolWindow::BitBtn5Click,
-                                        &DesignToolWindow::BitBtn6Click, &DesignToolWindow::BitBtn7Click};
-  static_assert(std::size(handlers) == std::size(forms::design::kPictureToggles));
-  for (size_t i = 0; i < std::size(handlers); ++i) {
-    connect(control<QAbstractButton>(
-                this, forms::design::kPictureToggles[i].button),
-            &QAbstractButton::clicked, this, handlers[i]);
-  }
-}
-
-void DesignToolWindow::showPictureOf(int toggle) {
-  const forms::design::PictureToggle& row = forms::design::kPictureToggles[toggle];
-  control<PictureBox>(this, row.hides)->setVisible(false);
-  control<PictureBox>(this, row.shows)->setVisible(true);
-}
-
-void DesignToolWindow::BitBtn2Click() { showPictureOf(0); }
-void DesignToolWindow::BitBtn3Click() { showPictureOf(1); }
-void DesignToolWindow::BitBtn4Click() { showPictureOf(2); }
-void DesignToolWindow::BitBtn5Click() { showPictureOf(3); }
-void DesignToolWindow::BitBtn6Click() { showPictureOf(4); }
-void DesignToolWindow::BitBtn7Click() { showPictureOf(5); }
-
-void DesignToolWindow::Label21Click() { opener_->open(linkTarget().address); }
 
 void DesignToolWindow::FormCreate() { pages_->FormCreate(); }
 

@@ -18,6 +18,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "forms/design_tool_controller.h"
+
 namespace antenna::forms {
 struct NotebookTable;
 }
@@ -38,25 +40,14 @@ class DesignToolWindow : public QWidget {
 
   CalculatorPageSet* pages() const { return pages_; }
   TabbedNotebook* outerNotebook() const { return outer_; }
-
-  // Opens the maker's web page (any of the five link labels).
-  void Label21Click();
-  // The topology pages' picture toggles.
-  void BitBtn2Click();
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn5Click();
-  void BitBtn6Click();
-  void BitBtn7Click();
+  // The link labels and the topology pages' picture toggles.
+  forms::design::DesignToolController& controller() { return *controller_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildOuterPages(const forms::NotebookTable& outer);
-  void bindLinkLabels();
-  void bindPictureToggles();
-  void showPictureOf(int toggle);
   // Writes the calculator's start texts once every control exists.
   void FormCreate();
   void FormClose();
@@ -65,6 +56,8 @@ class DesignToolWindow : public QWidget {
   LinkOpener* opener_;
   TabbedNotebook* outer_ = nullptr;
   CalculatorPageSet* pages_ = nullptr;
+  std::unique_ptr<forms::design::NamedControls> named_;
+  std::unique_ptr<forms::design::DesignToolController> controller_;
 };
 
 }  // namespace antenna::qt

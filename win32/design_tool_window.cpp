@@ -1,11 +1,36 @@
 #include "win32/design_tool_window.h"
 
+#include <string>
+#include <utility>
+
 #include "forms/program_title.h"
-#include "forms/reference_guide.h"
 #include "win32/controls/layout_table.h"
 #include "win32/notebook_builder.h"
 
 namespace antenna::win32 {
+
+namespace {
+
+// The window's controls by object name, as the design tool's controller uses
+// them: link labels and buttons report their clicks to their panel, picture
+// boxes are painted by theirs.
+class ControlsByName final : public forms::design::NamedControls {
+ public:
+  explicit ControlsByName(ControlSet& controls) : controls_(controls) {}
+
+  void onClick(std::string_view name, std::function<void()> handler) override {
+    controls_.panelOf(name).onActivate(controls_.find(name), std::move(handler));
+  }
+
+  void setVisible(std::string_view name, bool visible) override {
+    controls_.panelOf(name).setPictureVisible(std::string(name), visible);
+  }
+
+ private:
+  ControlSet& controls_;
+};
+
+}  // namespace
 
 DesignToolWindow::DesignToolWindow(LinkOpener opener)
     : FormWindow(forms::kProgramTitle, kStyle, POINT{forms::design::kLeft, forms::design::kTop},
@@ -16,8 +41,9 @@ DesignToolWindow::DesignToolWindow(LinkOpener opener)
   const forms::design::FormLayout layout(link);
   controls().appendFocusOrder(buildLayout(clientArea(), layout.formRows(), controls()));
   buildOuterPages(layout.outerNotebook());
-  bindLinkLabels();
-  bindPictureToggles();
+  named_ = std::make_unique<ControlsByName>(controls());
+  controller_ = std::make_unique<forms::design::DesignToolController>(
+      *named_, [this] { opener_.open(linkTarget_); });
   FormCreate();
   finishCreation();
 }
@@ -41,41 +67,6 @@ void DesignToolWindow::buildOuterPages(const forms::NotebookTable& outer) {
       Program::DesignTool, outerNotebook().page(forms::design::kCalculatorPage),
       POINT{forms::design::kCalculatorLeft, forms::design::kCalculatorTop}, controls());
 }
-
-void DesignToolWindow::bindLinkLabels() {
-  for (const char* name : forms::design::kLinkLabels) {
-    controls().panelOf(name).onActivate(controls().find(name), [this] { Label21Click(); });
-  }
-}
-
-void DesignToolWindow::bindPictureToggles() {
-  void (DesignToolWindow::*const handlers[])() = {
-      &DesignToolWindow::BitBtn2Click, &DesignToolWindow::BitBtn3Click,
-      &DesignToolWindow::BitBtn4Click, &DesignToolWindow::BitBtn5Click,
-      &DesignToolWindow::BitBtn6Click, &DesignToolWindow::BitBtn7Click};
-  static_assert(std::size(handlers) == std::size(forms::design::kPictureToggles));
-  for (std::size_t i = 0; i < std::size(handlers); ++i) {
-    const char* button = forms::design::kPictureToggles[i].button;
-    controls().panelOf(button).onActivate(controls().find(button),
-                                          [this, click = handlers[i]] { (this->*click)(); });
-  }
-}
-
-void DesignToolWindow::showPictureOf(int toggle) {
-  const forms::design::PictureToggle& row =
-      forms::design::kPictureToggles[static_cast<std::size_t>(toggle)];
-  controls().panelOf(row.hides).setPictureVisible(row.hides, false);
-  controls().panelOf(row.shows).setPictureVisible(row.shows, true);
-}
-
-void DesignToolWindow::BitBtn2Click() { showPictureOf(0); }
-void DesignToolWindow::BitBtn3Click() { showPictureOf(1); }
-void DesignToolWindow::BitBtn4Click() { showPictureOf(2); }
-void DesignToolWindow::BitBtn5Click() { showPictureOf(3); }
-void DesignToolWindow::BitBtn6Click() { showPictureOf(4); }
-void DesignToolWindow::BitBtn7Click() { showPictureOf(5); }
-
-void DesignToolWindow::Label21Click() { opener_.open(linkTarget_); }
 
 void DesignToolWindow::FormCreate() { pages_->FormCreate(); }
 

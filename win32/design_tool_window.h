@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "forms/design_tool_controller.h"
 #include "forms/design_tool_form.h"
 #include "win32/calculator_page_set.h"
 #include "win32/controls/form_window.h"
@@ -43,21 +44,11 @@ class DesignToolWindow : public FormWindow {
   // The reference guide's notebook on an outer page; nullptr where there is none.
   TabbedNotebook* innerNotebook(int outerPage) const;
 
-  // Opens the link (any of the five link labels).
-  void Label21Click();
-  // The topology pages' picture toggles.
-  void BitBtn2Click();
-  void BitBtn3Click();
-  void BitBtn4Click();
-  void BitBtn5Click();
-  void BitBtn6Click();
-  void BitBtn7Click();
+  // The link labels and the topology pages' picture toggles.
+  forms::design::DesignToolController& controller() { return *controller_; }
 
  private:
   void buildOuterPages(const forms::NotebookTable& outer);
-  void bindLinkLabels();
-  void bindPictureToggles();
-  void showPictureOf(int toggle);
   void FormCreate();
 
   LinkOpener opener_;
@@ -66,6 +57,8 @@ class DesignToolWindow : public FormWindow {
   std::array<std::unique_ptr<TabbedNotebook>, 1 + forms::design::kOuterPageCount>
       notebooks_;
   std::unique_ptr<CalculatorPageSet> pages_;
+  std::unique_ptr<forms::design::NamedControls> named_;
+  std::unique_ptr<forms::design::DesignToolController> controller_;
 };
 
 }  // namespace antenna::win32

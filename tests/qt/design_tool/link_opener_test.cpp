@@ -126,7 +126,7 @@ class LinkOpenerTest : public QObject {
   void typedTextNeverBecomesTheAddress() {
     // Whatever the fields hold, the address is the build's.
     type(*form_, "Edit1", QStringLiteral("https://elsewhere.invalid/"));
-    form_->Label21Click();
+    form_->controller().Label21Click();
     QCOMPARE(opener_->opened.size(), size_t{1});
     QCOMPARE(opener_->opened.front(), antenna::qt::linkTarget().address);
   }
