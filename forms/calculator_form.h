@@ -21,12 +21,13 @@ inline constexpr int kContentWidth = 633;
 inline constexpr int kContentHeight = 417;
 
 // The window's own controls; the calculator notebook follows them.
+// clang-format off
 inline constexpr ControlRow kFormRows[] = {
-    // name     kind                             left top  width height text
-    {"Image8", ControlKind::PictureStretched, 0, 0, 625, 65},
-    {"Label1", ControlKind::Label, 200, 16, 215, 16, kProgramTitle, kNoTab, nullptr, 0,
-     &kTitleBannerLook},
+    // name    kind                           left top width height text           tab     container flags look
+    {"Image8", ControlKind::PictureStretched, 0,   0,  625,  65},
+    {"Label1", ControlKind::Label,            200, 16, 215,  16,    kProgramTitle, kNoTab, nullptr,  0,    &kTitleBannerLook},
 };
+// clang-format on
 
 inline constexpr int kNotebookLeft = 0;
 inline constexpr int kNotebookTop = 72;

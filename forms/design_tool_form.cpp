@@ -44,34 +44,32 @@ FormLayout::FormLayout(const LinkDescription& link)
     : bannerCaption_(link.bannerCaption), pageCaption_(link.pageCaption), about_(aboutText(link)) {
   const char* banner = bannerCaption_.c_str();
   const char* page = pageCaption_.c_str();
+  // clang-format off
   form_ = {{
-      // name     kind                          left top  width height text
-      {"Image8",  ControlKind::PictureStretched, 8,   8,   641,  65},
-      {"Label1",  ControlKind::Label,            208, 24,  217,  16, kProgramTitle,
-       kNoTab, nullptr, 0, &kTitleBannerLook},
-      {"Label21", ControlKind::Label,            192, 48,  257,  25, banner,
-       kNoTab, nullptr, 0, &kBannerLinkLook},
+      // name     kind                           left top width height text           tab     container flags look
+      {"Image8",  ControlKind::PictureStretched, 8,   8,  641,  65},
+      {"Label1",  ControlKind::Label,            208, 24, 217,  16,    kProgramTitle, kNoTab, nullptr,  0,    &kTitleBannerLook},
+      {"Label21", ControlKind::Label,            192, 48, 257,  25,    banner,        kNoTab, nullptr,  0,    &kBannerLinkLook},
   }};
   // Link labels lie in the lower right, under each page's notebook.
-  topology_ = {{{"Label37", ControlKind::Label, 432, 360, 161, 13, page, kNoTab, nullptr, 0,
-                 &kPageLinkLook}}};
-  guide700_ = {{{"Label30", ControlKind::Label, 432, 352, 161, 13, page, kNoTab, nullptr, 0,
-                 &kPageLinkLook}}};
-  calculator_ = {{{"Label36", ControlKind::Label, 432, 368, 161, 13, page, kNoTab, nullptr, 0,
-                   &kPageLinkLook}}};
+  topology_   = {{{"Label37", ControlKind::Label, 432, 360, 161, 13, page, kNoTab, nullptr, 0, &kPageLinkLook}}};
+  guide700_   = {{{"Label30", ControlKind::Label, 432, 352, 161, 13, page, kNoTab, nullptr, 0, &kPageLinkLook}}};
+  calculator_ = {{{"Label36", ControlKind::Label, 432, 368, 161, 13, page, kNoTab, nullptr, 0, &kPageLinkLook}}};
   aboutPage_ = {{
-      {"Memo2", ControlKind::Memo, 8, 16, 617, 321, about_.c_str(), 0, nullptr, kVerticalScrollBar},
-      {"Label38", ControlKind::Label, 448, 360, 169, 13, page, kNoTab, nullptr, 0, &kPageLinkLook},
+      {"Memo2",   ControlKind::Memo,  8,   16,  617, 321, about_.c_str(), 0,      nullptr, kVerticalScrollBar},
+      {"Label38", ControlKind::Label, 448, 360, 169, 13,  page,           kNoTab, nullptr, 0,                  &kPageLinkLook},
   }};
   pages_ = {{
-      {"匹配电路设计", topology_},
-      {"700R直接天线设计", guide700_},
-      {"50R天线", {}},
+      // caption                rows
+      {"匹配电路设计",          topology_},
+      {"700R直接天线设计",      guide700_},
+      {"50R天线",               {}},
       {"50R普通电路板设计计算", calculator_},
-      {"关于", aboutPage_},
+      {"关于",                  aboutPage_},
   }};
-  //         name               left top width height
-  outer_ = {"TabbedNotebook4", 8, 72, 641, 409, pages_};
+  //         name               left top width height pages
+  outer_ = {"TabbedNotebook4", 8,   72, 641,  409,   pages_};
+  // clang-format on
 }
 
 }  // namespace antenna::forms::design

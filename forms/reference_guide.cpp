@@ -2,6 +2,8 @@
 
 namespace antenna::forms::design {
 
+// The tables keep their columns aligned.
+// clang-format off
 namespace {
 
 // ---- TabbedNotebook3: matching-circuit topologies -------------------------
@@ -45,12 +47,12 @@ const NotebookPage kTopologyPages[] = {
 
 // ---- TabbedNotebook5: the directly matched antenna of about 700 ohms -------
 
-const ControlRow kGuide700Model[] = {{"Image23", ControlKind::PictureAutoSize, 112, 32, 0, 0}};
-const ControlRow kGuide700Inductance[] = {{"Image24", ControlKind::PictureAutoSize, 8, 8, 0, 0}};
-const ControlRow kGuide700Resistance[] = {{"Image9", ControlKind::PictureAutoSize, 24, 16, 0, 0}};
-const ControlRow kGuide700Capacitance[] = {{"Image25", ControlKind::PictureAutoSize, 24, 32, 0, 0}};
-const ControlRow kGuide700Ranges[] = {{"Image26", ControlKind::PictureAutoSize, 8, 0, 0, 0}};
-const ControlRow kGuide700Tuning[] = {{"Image27", ControlKind::PictureAutoSize, 8, 0, 0, 0}};
+const ControlRow kGuide700Model[] =       {{"Image23", ControlKind::PictureAutoSize, 112, 32, 0, 0}};
+const ControlRow kGuide700Inductance[] =  {{"Image24", ControlKind::PictureAutoSize, 8,   8,  0, 0}};
+const ControlRow kGuide700Resistance[] =  {{"Image9",  ControlKind::PictureAutoSize, 24,  16, 0, 0}};
+const ControlRow kGuide700Capacitance[] = {{"Image25", ControlKind::PictureAutoSize, 24,  32, 0, 0}};
+const ControlRow kGuide700Ranges[] =      {{"Image26", ControlKind::PictureAutoSize, 8,   0,  0, 0}};
+const ControlRow kGuide700Tuning[] =      {{"Image27", ControlKind::PictureAutoSize, 8,   0,  0, 0}};
 
 const NotebookPage kGuide700Pages[] = {
     {"电路结构模型", kGuide700Model},
@@ -64,10 +66,10 @@ const NotebookPage kGuide700Pages[] = {
 // ---- TabbedNotebook6: the 50 ohm antenna -----------------------------------
 // Image29 is natural: its picture (598 x 319) loses 5 columns at the right.
 
-const ControlRow kGuide50Model[] = {{"Image28", ControlKind::PictureAutoSize, 8, 8, 0, 0}};
-const ControlRow kGuide50Inductance[] = {{"Image29", ControlKind::PictureNatural, 8, 16, 593, 329}};
-const ControlRow kGuide50Components[] = {{"Image30", ControlKind::PictureAutoSize, 8, 16, 0, 0}};
-const ControlRow kGuide50Tuning[] = {{"Image31", ControlKind::PictureAutoSize, 0, 8, 0, 0}};
+const ControlRow kGuide50Model[] =      {{"Image28", ControlKind::PictureAutoSize, 8, 8,  0,   0}};
+const ControlRow kGuide50Inductance[] = {{"Image29", ControlKind::PictureNatural,  8, 16, 593, 329}};
+const ControlRow kGuide50Components[] = {{"Image30", ControlKind::PictureAutoSize, 8, 16, 0,   0}};
+const ControlRow kGuide50Tuning[] =     {{"Image31", ControlKind::PictureAutoSize, 0, 8,  0,   0}};
 
 const NotebookPage kGuide50Pages[] = {
     {"电路结构模型", kGuide50Model},
@@ -78,10 +80,10 @@ const NotebookPage kGuide50Pages[] = {
 
 }  // namespace
 
-//                                       name               left top width height pages
-const NotebookTable kTopologyNotebook{"TabbedNotebook3", 8, 12, 577, 341, kTopologyPages};
-const NotebookTable kGuide700Notebook{"TabbedNotebook5", 8, 8, 577, 337, kGuide700Pages};
-const NotebookTable kGuide50Notebook{"TabbedNotebook6", 0, 0, 617, 377, kGuide50Pages};
+//                                    name               left top width height pages
+const NotebookTable kTopologyNotebook{"TabbedNotebook3", 8,   12, 577,  341,   kTopologyPages};
+const NotebookTable kGuide700Notebook{"TabbedNotebook5", 8,   8,  577,  337,   kGuide700Pages};
+const NotebookTable kGuide50Notebook {"TabbedNotebook6", 0,   0,  617,  377,   kGuide50Pages};
 
 const PictureToggle kPictureToggles[6] = {
     // button     shows      hides
@@ -92,5 +94,6 @@ const PictureToggle kPictureToggles[6] = {
     {"BitBtn6", "Image20", "Image21"},
     {"BitBtn7", "Image21", "Image20"},
 };
+// clang-format on
 
 }  // namespace antenna::forms::design

@@ -7,7 +7,9 @@
 // so each field is given its caption explicitly, and a label's name is its
 // current text (a value label changes with every calculation). The control
 // answers WM_GETOBJECT with its standard accessible object, of which only the
-// name is replaced.
+// name is replaced. (The system's own way, IAccPropServices::SetHwndPropStr
+// with PROPID_ACC_NAME, answers E_NOTIMPL under wine and names nothing there,
+// where the window tests read the names.)
 //   nameForScreenReaders(edit1, L"有效圈数N:")   -> get_accName(CHILDID_SELF) = "有效圈数N:"
 //   nameForScreenReaders(label27, std::nullopt) -> get_accName = the label's text, "35.28"
 #include <windows.h>
