@@ -1,7 +1,16 @@
 #include "cli/engine_requests.h"
 
+#include "cli/coil_request.h"
+#include "cli/protocol_request.h"
+
 namespace antenna::cli {
 
-std::span<const EngineRequest> engineRequests() { return {}; }
+std::span<const EngineRequest> engineRequests() {
+  static const EngineRequest table[] = {
+      {"coil", answerCoilRequest},
+      {"protocol", answerProtocolRequest},
+  };
+  return table;
+}
 
 }  // namespace antenna::cli

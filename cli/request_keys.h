@@ -59,6 +59,8 @@ class RequestKeys {
   const nlohmann::json& object(std::string_view key);
   // An array (of anything); the caller reads its elements.
   const nlohmann::json& array(std::string_view key);
+  // The value as it came, for keys that take more than one form; missing -> error.
+  const nlohmann::json& raw(std::string_view key) { return member(key); }
 
   // The full name of a key for messages: "coil.L_nH".
   std::string path(std::string_view key) const;
