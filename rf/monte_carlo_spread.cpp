@@ -79,9 +79,12 @@ MonteCarloSpread monteCarloSpread(std::span<const SpreadParameter> parameters,
     const auto [lowest, highest] = std::minmax_element(column.begin(), column.end());
     stats.min = *lowest;
     stats.max = *highest;
-    stats.p1 = percentile(column, 0.01);
-    stats.p50 = percentile(column, 0.50);
-    stats.p99 = percentile(column, 0.99);
+    constexpr std::array<double, 3> kPoints = {0.01, 0.50, 0.99};
+    std::array<double, 3> at{};
+    percentiles(column, kPoints, at);
+    stats.p1 = at[0];
+    stats.p50 = at[1];
+    stats.p99 = at[2];
   }
   if (options.keep_outcomes) result.outcomes = std::move(outcomes);
   return result;

@@ -2,8 +2,8 @@
 // The standard normal quantile (inverse distribution function) by
 // P. J. Acklam's rational approximation, relative error below 1.15e-9 over
 // (0, 1) -- far finer than any tolerance it scatters.
-//   standardNormalQuantile(0.975)                 -> 1.959963985  (published 1.959963984540)
-//   standardNormalQuantile(0.0013498980316300946) -> -3.000000000
+//   standardNormalQuantile(0.975)                 -> 1.9599639861 (exact 1.9599639845)
+//   standardNormalQuantile(0.0013498980316300946) -> -2.9999999996 (exact -3)
 //
 // Built from + - * / and sqrt only (its logarithm is our own series), all of
 // which IEEE 754 rounds the same on every processor and C library. The library

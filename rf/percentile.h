@@ -8,8 +8,19 @@
 
 namespace antenna::rf {
 
-// `values` must be finite; their order is changed (partial selection, O(n)
-// per call rather than a full sort). NaN for an empty sample.
-double percentile(std::span<double> values, double p);
+// Several percentiles of one sample, out[i] for p[i] (at most 8 of them).
+// `values` must be finite. NaN for an empty sample.
+//
+// A Monte Carlo run asks for three percentiles of five metrics of 10 000
+// trials, and selection by std::nth_element spends most of its time on
+// mispredicted branches (0.1 ms a metric). So the values are first counted
+// into 2048 equal-width bins between their least and greatest: the bins are
+// ordered as the values are (x -> (x - min) * scale rounds monotonically),
+// so each order statistic lies in a known bin, and only those few bins'
+// values are copied out and selected among. Three branch-free passes; a
+// sample crowded into one bin costs one selection, as before.
+void percentiles(std::span<const double> values, std::span<const double> p, std::span<double> out);
+
+double percentile(std::span<const double> values, double p);
 
 }  // namespace antenna::rf
