@@ -69,9 +69,9 @@ struct StandardChoice {
 // other count as equal (sums of the same value in other parts differ only in
 // the last bit); then the smaller single value wins, and of two pairs the more
 // even one (the smaller larger part), whose absolute tolerances below 10 pF
-// weigh less. The pair search
-// takes each value once as one part and finds the other by bisection, since
-// the pair's value grows with either part: O(n log n) for n values.
+// weigh less. The pair search takes each value once as one part and finds
+// the other by bisection, since the pair's value grows with either part:
+// O(n log n) for n values (480 for E96 over five decades).
 // Throws std::invalid_argument when the target is not a positive finite number.
 StandardChoice chooseStandardValue(PartKind kind, double target_SI, const SeriesValues& values,
                                    bool pairs);
