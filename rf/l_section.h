@@ -11,8 +11,10 @@
 // real target the only one with C1 > 0); the other is taken only when the
 // first needs a negative C2 and the second does not.
 //
-// Worked example (1.5 uH, 1 Ohm and Rext 2.6514 Ohm at 13.56 MHz, Zt = 50 Ohm):
-//   solveLSection(1.0 / std::complex(3.6514, 127.80), 50, 2 * pi * 13.56e6)
+// Worked example (the reference pages' 1.5 uH, 1 Ohm coil with Rext 2.6514 Ohm,
+// into 50 Ohm at 13.56 MHz):
+//   solveLSection(1.0 / (2.6514 + coilImpedance({1.5e-6, 1.0, 0}, 13.56e6)), 50,
+//                 angularFrequency(13.56e6))
 //     -> C1 24.948 pF, C2 67.095 pF
 #include <complex>
 
