@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 #include <utility>
 
 #include "rf/l_section.h"
@@ -40,9 +41,12 @@ std::complex<double> lineTarget(const Network& network, const MatchTarget& targe
   return network.topology == Topology::kDifferential ? Zt / 2.0 : Zt;
 }
 
-}  // namespace
+void throwIfUnusable(const Network& network, const MatchTarget& target) {
+  for (const auto& check : {validateCircuit(network), validate(target)})
+    if (check) throw std::invalid_argument(check->message());
+}
 
-MatchResult matchCapacitors(const Network& network, const MatchTarget& target) {
+MatchResult solveCapacitors(const Network& network, const MatchTarget& target) {
   const double w = angularFrequency(target.f0_Hz);
   const auto branch = network.parts.Rext_ohm + coilImpedance(lineCoil(network), target.f0_Hz);
   const auto Zt = lineTarget(network, target);
@@ -72,7 +76,17 @@ MatchResult matchCapacitors(const Network& network, const MatchTarget& target) {
                   "inductive reactance than a series capacitor can tune out");
 }
 
+}  // namespace
+
+MatchResult matchCapacitors(const Network& network, const MatchTarget& target) {
+  throwIfUnusable(network, target);
+  if (auto bad = requireNonNegative("parts.Rext_ohm", network.parts.Rext_ohm))
+    throw std::invalid_argument(bad->message());
+  return solveCapacitors(network, target);
+}
+
 MatchResult exactMatch(const Network& network, const MatchTarget& target) {
+  throwIfUnusable(network, target);
   const double w = angularFrequency(target.f0_Hz);
   const auto z_coil = coilImpedance(network.coil, target.f0_Hz);
   const double Reff = z_coil.real();
@@ -105,7 +119,7 @@ MatchResult exactMatch(const Network& network, const MatchTarget& target) {
                     plainNumber(target.Q, 3) + ": Rext would be " + ohms(Rext));
   Network with_rext = network;
   with_rext.parts = {Rext, 0, 0};
-  return matchCapacitors(with_rext, target);
+  return solveCapacitors(with_rext, target);
 }
 
 std::string_view failureName(MatchFailure failure) {

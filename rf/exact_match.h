@@ -62,12 +62,15 @@ struct MatchResult {
   std::string reason;  // plain words with the numbers that decided; empty with parts
 };
 
-// network.parts is not read; the answer's parts replace it.
+// network.parts is not read; the answer's parts replace it. Throws
+// std::invalid_argument with the validate() message for an unusable coil,
+// filter, balun or target: those are errors, not matches that do not exist.
 MatchResult exactMatch(const Network& network, const MatchTarget& target);
 
 // The second half of the match alone: C1 and C2 for the Rext already in
 // network.parts (target.Q is not read). The tuning advice uses it to centre a
-// network without touching its resistor.
+// network without touching its resistor. Throws as exactMatch does, and for
+// a negative or non-finite Rext.
 MatchResult matchCapacitors(const Network& network, const MatchTarget& target);
 
 // The short name antenna_calc reports beside the reason, e.g.

@@ -71,13 +71,10 @@ Network halfNetwork(const Network& differential) {
   return half;
 }
 
-InputCheck validate(const Network& n) {
+InputCheck validateCircuit(const Network& n) {
   for (auto check :
        {requirePositive("coil.L_H", n.coil.L_H), requirePositive("coil.R_ohm", n.coil.R_ohm),
-        requireNonNegative("coil.C_F", n.coil.C_F),
-        requireNonNegative("parts.Rext_ohm", n.parts.Rext_ohm),
-        requirePositive("parts.C1_F", n.parts.C1_F),
-        requireNonNegative("parts.C2_F", n.parts.C2_F)}) {
+        requireNonNegative("coil.C_F", n.coil.C_F)}) {
     if (check) return check;
   }
   if (n.emc) {
@@ -85,6 +82,15 @@ InputCheck validate(const Network& n) {
     if (auto bad = requireNonNegative("emc.C0_F", n.emc->C0_F)) return bad;
   }
   if (n.topology == Topology::kBalun) return requirePositive("balun_ratio", n.balun_ratio);
+  return std::nullopt;
+}
+
+InputCheck validate(const Network& n) {
+  for (auto check : {validateCircuit(n), requireNonNegative("parts.Rext_ohm", n.parts.Rext_ohm),
+                     requirePositive("parts.C1_F", n.parts.C1_F),
+                     requireNonNegative("parts.C2_F", n.parts.C2_F)}) {
+    if (check) return check;
+  }
   return std::nullopt;
 }
 

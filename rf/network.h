@@ -89,5 +89,7 @@ Network halfNetwork(const Network& differential);
 // Coil L and R positive, Cant zero or positive; Rext and C2 zero or positive,
 // C1 positive; EMC values zero or positive; balun ratio positive. All finite.
 InputCheck validate(const Network& network);
+// The same without the matching parts: what a match is asked for.
+InputCheck validateCircuit(const Network& network);
 
 }  // namespace antenna::rf

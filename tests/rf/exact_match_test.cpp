@@ -6,6 +6,7 @@
 #include <complex>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,35 @@ TEST(MatchTargetValidate, NamesTheQuantity) {
     ASSERT_TRUE(bad) << c.quantity;
     EXPECT_EQ(bad->quantity, c.quantity);
   }
+}
+
+}  // namespace
+}  // namespace antenna::rf
+
+namespace antenna::rf {
+namespace {
+
+// An unusable coil or target is an error, told apart from a coil that has
+// no match: the error names the quantity, a missing match names a reason.
+TEST(ExactMatch, RefusesUnusableInputWithTheQuantitysName) {
+  const auto message = [](const Network& n, const MatchTarget& t) -> std::string {
+    try {
+      exactMatch(n, t);
+    } catch (const std::invalid_argument& e) {
+      return e.what();
+    }
+    return "accepted";
+  };
+  EXPECT_EQ(message({.coil = {0, 1, 0}}, {}), "coil.L_H must be positive and finite (got 0)");
+  EXPECT_EQ(message({.coil = {1e-6, std::nan(""), 0}}, {}),
+            "coil.R_ohm must be positive and finite (got NaN)");
+  EXPECT_EQ(message({.coil = {1e-6, 1, 0}, .emc = EmcFilter{-1e-6, 68e-12}}, {}),
+            "emc.L0_H must be zero or positive, and finite (got -1e-06)");
+  EXPECT_EQ(message({.coil = {1e-6, 1, 0}}, {.Q = -35}), "Q must be positive and finite (got -35)");
+  // The parts a match replaces are not looked at.
+  EXPECT_EQ(message({.coil = {1e-6, 0.5, 0}, .parts = {-1, 0, -1}}, {}), "accepted");
+  EXPECT_THROW(matchCapacitors({.coil = {1e-6, 0.5, 0}, .parts = {-1, 0, 0}}, {}),
+               std::invalid_argument);
 }
 
 }  // namespace
