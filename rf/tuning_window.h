@@ -1,19 +1,26 @@
 #pragma once
-// The window the reference tuning procedure aims for at 13.56 MHz: the phase
-// of Zin within +-10 degrees of zero (set with C2) and |Zin| within +-10 % of
-// the antenna impedance Za (set with C1). Both edges belong to the window.
-//   inTuningWindow({52, 8}, {50})  -> true   (|Z| 52.6 Ohm, 8.7 deg)
-//   inTuningWindow({50, 10}, {50}) -> false  (11.3 deg)
+// The reference pages' tuning window: at the carrier the impedance's magnitude
+// within +-10 % of Za and its phase within +-10 degrees. Both bounds count as
+// inside.
+//   insideWindow({}, {49.69, -4.88}) -> true   (|Z| 49.93 Ohm, phase -5.6 deg)
 #include <complex>
+
+#include "rf/carrier.h"
+#include "rf/input_check.h"
 
 namespace antenna::rf {
 
 struct TuningWindow {
-  double Z_ohm = 50;            // Za: 50 single-ended, 700 differential
-  double magnitude_rel = 0.10;  // |Zin| within Z_ohm * (1 +- magnitude_rel)
-  double phase_deg = 10;        // arg Zin within +-phase_deg
+  double Z_ohm = 50;                   // Za, the magnitude aimed at
+  double Z_tolerance_fraction = 0.10;  // |Z| within Za (1 +- this)
+  double phase_tolerance_deg = 10;     // phase within +- this
+  double f_Hz = kCarrier_Hz;           // where the window is checked
 };
 
-bool inTuningWindow(std::complex<double> Zin_ohm, const TuningWindow& window);
+bool insideWindow(const TuningWindow& window, std::complex<double> Z_ohm);
+
+// Z_ohm and f_Hz positive; tolerances positive, the magnitude's below 1 and
+// the phase's below 90 degrees; all finite.
+InputCheck validate(const TuningWindow& window);
 
 }  // namespace antenna::rf

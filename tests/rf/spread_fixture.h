@@ -44,7 +44,7 @@ inline SpreadOutcome resonatorOutcome(std::span<const double> values) {
   out.Zin_abs_ohm = std::abs(Zin);
   out.Zin_phase_deg = std::arg(Zin) * 180 / std::numbers::pi;
   out.return_loss_dB = -20 * std::log10(std::abs(gamma));
-  out.in_window = inTuningWindow(Zin, {40, 0.10, 10});
+  out.in_window = insideWindow({40, 0.10, 10}, Zin);
   return out;
 }
 

@@ -36,7 +36,7 @@ TEST(TuningWindow, MagnitudeWithinTenPercentAndPhaseWithinTenDegrees) {
       {"50 Ohm against 700", {50, 0}, differential, false},
       {"6 deg in a 5 deg window", polar_deg(50, 6), narrow, false},
   };
-  for (const auto& c : cases) EXPECT_EQ(inTuningWindow(c.Zin_ohm, c.window), c.inside) << c.what;
+  for (const auto& c : cases) EXPECT_EQ(insideWindow(c.window, c.Zin_ohm), c.inside) << c.what;
 }
 
 }  // namespace
