@@ -66,8 +66,7 @@ bool splitFields(std::string_view s, Fields& f) {
 
 // A number of a table field: with ';' or tab separators a decimal comma is a
 // point ("13,56").
-measurement_text::NumberFault fieldNumber(std::string_view field, char separator,
-                                          double& value) {
+measurement_text::NumberFault fieldNumber(std::string_view field, char separator, double& value) {
   if (separator != ',' && field.find(',') != std::string_view::npos &&
       field.find('.') == std::string_view::npos) {
     std::array<char, 64> copy{};
@@ -83,7 +82,7 @@ enum class Kind { Unknown, Frequency, Real, Imaginary, Magnitude, Phase, Inducta
 
 struct ColumnKind {
   Kind kind = Kind::Unknown;
-  double scale = 1;      // to Hz, ohm, rad or H
+  double scale = 1;       // to Hz, ohm, rad or H
   std::string unitFault;  // a unit was given and is not one of the kind's
 };
 
@@ -104,8 +103,8 @@ Kind kindOfName(std::string name) {
   if (name.starts_with("freq") || name == "f") return Kind::Frequency;
   if (oneOf(name, {"r", "re", "real", "rs", "resistance", "z'", "zre", "zreal", "realpart"}))
     return Kind::Real;
-  if (oneOf(name, {"x", "im", "imag", "imaginary", "xs", "reactance", "z''", "z\"", "zim",
-                   "zimag", "imagpart", "imaginarypart"}))
+  if (oneOf(name, {"x", "im", "imag", "imaginary", "xs", "reactance", "z''", "z\"", "zim", "zimag",
+                   "imagpart", "imaginarypart"}))
     return Kind::Imaginary;
   if (oneOf(name, {"|z|", "z", "mag", "magnitude", "abs", "zmag", "impedance"}))
     return Kind::Magnitude;
@@ -212,8 +211,7 @@ ColumnKind classify(std::string_view header) {
   const double scale = unitScale(c.kind, u);
   if (scale == 0) {
     c.unitFault = "unknown unit " + measurement_text::quoted(u) + " in " +
-                  measurement_text::quoted(measurement_text::trim(text)) + ": " +
-                  unitsOf(c.kind);
+                  measurement_text::quoted(measurement_text::trim(text)) + ": " + unitsOf(c.kind);
   } else {
     c.scale = scale;
   }
@@ -252,7 +250,8 @@ class TableParser {
 
 MeasurementResult TableParser::read(std::string_view text) {
   MeasurementResult result;
-  if (auto fault = measurement_text::checkText(text, name_)) {
+  std::size_t lines = 0;
+  if (auto fault = measurement_text::checkText(text, name_, lines)) {
     result.error = std::move(*fault);
     return result;
   }
@@ -260,7 +259,6 @@ MeasurementResult TableParser::read(std::string_view text) {
     result.error = measurement_text::errorAt(name_, 0, 0, "the file is empty");
     return result;
   }
-  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
   points_.reserve(std::min(lines, kMaxMeasurementPoints));
 
   measurement_text::LineReader reader(text);
@@ -277,8 +275,8 @@ MeasurementResult TableParser::read(std::string_view text) {
       break;
     }
     double first = 0;
-    const bool numeric = fieldNumber(fields.at[0], fields.separator, first) ==
-                         measurement_text::NumberFault::None;
+    const bool numeric =
+        fieldNumber(fields.at[0], fields.separator, first) == measurement_text::NumberFault::None;
     if (!dataStarted && !numeric) {
       // The preamble: titles, settings, and the header last.
       if (fields.count >= 3) {
@@ -295,8 +293,8 @@ MeasurementResult TableParser::read(std::string_view text) {
   }
   if (!error_) {
     out_.source = MeasurementSource::Table;
-    out_.parameter = layout_.pair == Pair::SeriesLR ? MeasuredParameter::SeriesLR
-                                                    : MeasuredParameter::Z;
+    out_.parameter =
+        layout_.pair == Pair::SeriesLR ? MeasuredParameter::SeriesLR : MeasuredParameter::Z;
     out_.R_ref_ohm = 50;
     if (auto fault = measurement_text::finishMeasurement(points_, name_, out_))
       error_ = std::move(*fault);
@@ -319,13 +317,26 @@ bool TableParser::layoutFrom(const Line& line, const Fields& header) {
       return fail(line, columnOf(header.at[i], line), kinds[i].unitFault);
     std::size_t* slot = nullptr;
     switch (kinds[i].kind) {
-      case Kind::Frequency: slot = &f; break;
-      case Kind::Real: slot = &re; break;
-      case Kind::Imaginary: slot = &im; break;
-      case Kind::Magnitude: slot = &mag; break;
-      case Kind::Phase: slot = &phase; break;
-      case Kind::Inductance: slot = &L; break;
-      default: break;
+      case Kind::Frequency:
+        slot = &f;
+        break;
+      case Kind::Real:
+        slot = &re;
+        break;
+      case Kind::Imaginary:
+        slot = &im;
+        break;
+      case Kind::Magnitude:
+        slot = &mag;
+        break;
+      case Kind::Phase:
+        slot = &phase;
+        break;
+      case Kind::Inductance:
+        slot = &L;
+        break;
+      default:
+        break;
     }
     if (slot != nullptr && *slot == none) *slot = i;
   }

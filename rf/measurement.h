@@ -42,10 +42,10 @@ struct Measurement {
 
 // Where and why a text could not be read.
 struct MeasurementError {
-  std::string name;         // the file's name as given, first in the message
-  std::size_t line = 0;     // 1-based; 0 when the fault is the whole file's
-  std::size_t column = 0;   // 1-based byte in the line; 0 when the whole line's
-  std::string what;         // the reason, without the place
+  std::string name;        // the file's name as given, first in the message
+  std::size_t line = 0;    // 1-based; 0 when the fault is the whole file's
+  std::size_t column = 0;  // 1-based byte in the line; 0 when the whole line's
+  std::string what;        // the reason, without the place
 
   // "coil.s1p:12:7: what", "coil.s1p:12: what" or "coil.s1p: what".
   std::string message() const;

@@ -23,8 +23,8 @@ std::string lowerExtension(std::string_view name) {
 bool isOptionWord(std::string_view token) {
   std::string up(token);
   for (char& c : up) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  for (std::string_view word : {"HZ", "KHZ", "MHZ", "GHZ", "S", "Y", "Z", "H", "G", "DB", "MA",
-                                "RI", "R"})
+  for (std::string_view word :
+       {"HZ", "KHZ", "MHZ", "GHZ", "S", "Y", "Z", "H", "G", "DB", "MA", "RI", "R"})
     if (up == word) return true;
   double number = 0;
   return measurement_text::parseMeasurementNumber(token, number) ==
@@ -76,8 +76,8 @@ MeasurementResult readMeasurement(std::string_view text, std::string_view name,
   bool tableByName = false;
   if (format == MeasurementFormat::FromName) {
     tableByName = lowerExtension(name) == "csv";
-    format = touchstone.portsFromName > 0 ? MeasurementFormat::Touchstone
-                                          : MeasurementFormat::Sniff;
+    format =
+        touchstone.portsFromName > 0 ? MeasurementFormat::Touchstone : MeasurementFormat::Sniff;
   }
   if (format == MeasurementFormat::Sniff)
     format = looksLikeTouchstone(text) ? MeasurementFormat::Touchstone : MeasurementFormat::Table;

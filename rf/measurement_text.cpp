@@ -1,9 +1,11 @@
 #include "rf/measurement_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -13,9 +15,29 @@ namespace antenna::rf::measurement_text {
 
 namespace {
 
-bool isControl(unsigned char c) {
-  if (c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') return false;
-  return c < 0x20 || c == 0x7f;
+// What a byte is to the check: most bytes are nothing special.
+enum ByteClass : unsigned char { kPlain, kLineEnd, kControl };
+
+constexpr std::array<ByteClass, 256> byteClasses() {
+  std::array<ByteClass, 256> classes{};
+  for (int c = 0; c < 0x20; ++c) classes[static_cast<std::size_t>(c)] = kControl;
+  classes[0x7f] = kControl;
+  for (char c : {'\t', '\f', '\v'}) classes[static_cast<unsigned char>(c)] = kPlain;
+  classes['\n'] = kLineEnd;
+  classes['\r'] = kLineEnd;
+  return classes;
+}
+constexpr std::array<ByteClass, 256> kByteClasses = byteClasses();
+
+// Eight bytes at once: a word with no byte below 0x20 and none equal to 0x7F
+// holds neither a line end nor a control byte (bytes from 0x80 up pass).
+bool plainWord(std::uint64_t x) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101;
+  constexpr std::uint64_t kHighs = 0x8080808080808080;
+  const std::uint64_t below20 = (x - kOnes * 0x20) & ~x & kHighs;
+  const std::uint64_t y = x ^ (kOnes * 0x7f);
+  const std::uint64_t del = (y - kOnes) & ~y & kHighs;
+  return (below20 | del) == 0;
 }
 
 std::string byteText(unsigned char c) {
@@ -26,55 +48,69 @@ std::string byteText(unsigned char c) {
 
 }  // namespace
 
-std::optional<MeasurementError> checkText(std::string_view& text, std::string_view name) {
+std::optional<MeasurementError> checkText(std::string_view& text, std::string_view name,
+                                          std::size_t& lines) {
   if (text.size() > kMaxMeasurementBytes)
     return errorAt(name, 0, 0,
                    "the file is " + std::to_string(text.size()) + " bytes, over the limit of " +
                        std::to_string(kMaxMeasurementBytes) + " (64 MiB)");
-  if (text.size() >= 2 && ((text[0] == '\xFF' && text[1] == '\xFE') ||
-                           (text[0] == '\xFE' && text[1] == '\xFF')))
+  if (text.size() >= 2 &&
+      ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF')))
     return errorAt(name, 1, 1, "the file is UTF-16 text: save it as UTF-8 or plain ASCII");
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
+  const auto tooLong = [&](std::size_t line) {
+    return errorAt(name, line, 0,
+                   "the line is longer than " + std::to_string(kMaxMeasurementLineBytes) +
+                       " bytes: this is not a measurement text");
+  };
   std::size_t line = 1;
   std::size_t lineStart = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Most of a measurement is plain bytes: skip them a word at a time.
+    std::uint64_t word = 0;
+    while (i + sizeof word <= text.size() &&
+           (std::memcpy(&word, text.data() + i, sizeof word), plainWord(word)))
+      i += sizeof word;
+    if (i >= text.size()) break;
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\n' || c == '\r') {
-      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-      ++line;
-      lineStart = i + 1;
-      continue;
-    }
-    if (i - lineStart >= kMaxMeasurementLineBytes)
-      return errorAt(name, line, 0,
-                     "the line is longer than " + std::to_string(kMaxMeasurementLineBytes) +
-                         " bytes: this is not a measurement text");
-    if (isControl(c))
+    const ByteClass kind = kByteClasses[c];
+    if (kind == kPlain) continue;
+    if (kind == kControl)
       return errorAt(name, line, i - lineStart + 1,
                      "byte " + byteText(c) + " is not text: this is not a measurement file");
+    if (i - lineStart > kMaxMeasurementLineBytes) return tooLong(line);
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    ++line;
+    lineStart = i + 1;
   }
+  if (text.size() - lineStart > kMaxMeasurementLineBytes) return tooLong(line);
+  lines = line;
   return std::nullopt;
 }
 
 bool LineReader::next(Line& line) {
   if (done_) return false;
-  std::size_t end = 0;
-  while (end < rest_.size() && rest_[end] != '\n' && rest_[end] != '\r') ++end;
-  line.text = rest_.substr(0, end);
+  if (!newlineKnown_ || newline_ < at_) {
+    newline_ = std::min(text_.find('\n', at_), text_.size());
+    newlineKnown_ = true;
+  }
+  std::size_t end = newline_;
+  // A '\r' before it ends the line there: "\r\n", or a lone "\r".
+  if (const void* cr = std::memchr(text_.data() + at_, '\r', end - at_))
+    end = static_cast<std::size_t>(static_cast<const char*>(cr) - text_.data());
+  line.text = text_.substr(at_, end - at_);
   line.number = ++number_;
-  if (end == rest_.size()) {
+  if (end == text_.size()) {
     done_ = true;
     // A final line ending leaves nothing after it: no empty last line.
     return !line.text.empty() || number_ == 1;
   }
   std::size_t after = end + 1;
-  if (rest_[end] == '\r' && after < rest_.size() && rest_[after] == '\n') ++after;
-  rest_.remove_prefix(after);
+  if (text_[end] == '\r' && after < text_.size() && text_[after] == '\n') ++after;
+  at_ = after;
   return true;
 }
-
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; }
 
 std::string_view trim(std::string_view s) {
   while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
@@ -109,8 +145,8 @@ NumberFault parseMeasurementNumber(std::string_view token, double& value) {
     }
     return NumberFault::NotANumber;
   }
-  const auto [end, ec] = std::from_chars(body.data(), body.data() + body.size(), value,
-                                         std::chars_format::general);
+  const auto [end, ec] =
+      std::from_chars(body.data(), body.data() + body.size(), value, std::chars_format::general);
   if (end != body.data() + body.size() || ec == std::errc::invalid_argument)
     return NumberFault::NotANumber;
   if (ec == std::errc::result_out_of_range) return NumberFault::OutOfRange;
@@ -167,10 +203,10 @@ std::optional<MeasurementError> finishMeasurement(std::vector<ReadPoint>& read,
   const auto byFrequency = [](const ReadPoint& a, const ReadPoint& b) { return a.f_Hz < b.f_Hz; };
   const auto descent = std::is_sorted_until(read.begin(), read.end(), byFrequency);
   if (descent != read.end()) {
-    out.warnings.push_back(warningAt(
-        name, descent->line, descent->column,
-        "frequencies out of order (below line " + std::to_string(std::prev(descent)->line) +
-            "'s); the points are sorted"));
+    out.warnings.push_back(warningAt(name, descent->line, descent->column,
+                                     "frequencies out of order (below line " +
+                                         std::to_string(std::prev(descent)->line) +
+                                         "'s); the points are sorted"));
     // Stable, so of two equal frequencies the later line is reported.
     std::stable_sort(read.begin(), read.end(), byFrequency);
   }
@@ -195,11 +231,11 @@ std::optional<MeasurementError> finishMeasurement(std::vector<ReadPoint>& read,
     }
   }
   if (firstNonPassive != nullptr)
-    out.warnings.push_back(warningAt(
-        name, firstNonPassive->line, firstNonPassive->column,
-        std::to_string(out.nonPassivePoints) + " of " + std::to_string(read.size()) +
-            " points have |S11| > 1 against " + shortest(out.R_ref_ohm) +
-            " ohm (Re Z < 0, not passive); kept as read"));
+    out.warnings.push_back(
+        warningAt(name, firstNonPassive->line, firstNonPassive->column,
+                  std::to_string(out.nonPassivePoints) + " of " + std::to_string(read.size()) +
+                      " points have |S11| > 1 against " + shortest(out.R_ref_ohm) +
+                      " ohm (Re Z < 0, not passive); kept as read"));
   return std::nullopt;
 }
 

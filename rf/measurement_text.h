@@ -16,8 +16,10 @@ namespace antenna::rf::measurement_text {
 
 // Refuses what is not a line-oriented text within the limits (size, line
 // length, control bytes such as NUL, UTF-16), naming the first place at fault.
-// On success gives the text without a UTF-8 byte order mark.
-std::optional<MeasurementError> checkText(std::string_view& text, std::string_view name);
+// On success gives the text without a UTF-8 byte order mark, and its number
+// of lines.
+std::optional<MeasurementError> checkText(std::string_view& text, std::string_view name,
+                                          std::size_t& lines);
 
 struct Line {
   std::string_view text;   // without its end: "\n", "\r\n" or a lone "\r"
@@ -26,16 +28,24 @@ struct Line {
 
 class LineReader {
  public:
-  explicit LineReader(std::string_view text) : rest_(text) {}
+  explicit LineReader(std::string_view text) : text_(text) {}
   bool next(Line& line);
 
  private:
-  std::string_view rest_;
+  std::string_view text_;
+  std::size_t at_ = 0;
+  // The next '\n' at or after at_ (or the text's end): found once and kept,
+  // so that a file of lone '\r' line ends is not searched to its end a line.
+  std::size_t newline_ = 0;
+  bool newlineKnown_ = false;
   std::size_t number_ = 0;
   bool done_ = false;
 };
 
-bool isBlank(char c);
+// Space, tab, form feed, vertical tab: what separates tokens.
+inline bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\f' || c == '\v';
+}
 std::string_view trim(std::string_view s);
 // The text before a '!' comment, trimmed.
 std::string_view withoutComment(std::string_view s);
@@ -66,6 +76,8 @@ struct ReadPoint {
   std::size_t column = 0;
 };
 
+// The measurement's R_ref_ohm must be set: the warning about points that are
+// not passive names it.
 // Sorts by frequency (with a warning when the file was not in order), refuses
 // a frequency given twice, counts points that are not passive and moves the
 // points into the measurement. An error leaves the measurement unusable.

@@ -1,10 +1,10 @@
 #include "rf/lcr_reading.h"
 
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <limits>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace antenna::rf {
 namespace {

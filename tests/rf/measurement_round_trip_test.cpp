@@ -1,14 +1,14 @@
 // Round trips: a known coil's impedances written by a small independent
 // writer in every Touchstone form (S/Y/Z x DB/MA/RI x Hz..GHz, 1.x and 2.0,
 // R 50 and 75) and as impedance tables, read back to 1e-12 relative.
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <complex>
 #include <cstdio>
 #include <numbers>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "rf/coil_model.h"
 #include "rf/measurement_reader.h"
@@ -42,7 +42,9 @@ std::string number(double x) {
 // (Z + R); 1.x divides Z by R and multiplies Y by R; DB is 20 log10 |x|,
 // angles in degrees.
 std::string writeTouchstone(const std::vector<MeasuredPoint>& points, const Style& s) {
-  const char* parameter = s.parameter == Parameter::S ? "S" : s.parameter == Parameter::Y ? "Y" : "Z";
+  const char* parameter = s.parameter == Parameter::S   ? "S"
+                          : s.parameter == Parameter::Y ? "Y"
+                                                        : "Z";
   const char* format = s.format == Format::DB ? "DB" : s.format == Format::MA ? "MA" : "RI";
   std::string out = "! a coil, written by the round trip test\n";
   if (s.version == 2) out += "[Version] 2.0\n";
@@ -137,8 +139,8 @@ TEST(MeasurementRoundTrip, ImpedanceTables) {
     for (const MeasuredPoint& p : points) {
       const double a = t.polar ? std::abs(p.Z_ohm) : p.Z_ohm.real();
       const double b = t.polar ? std::arg(p.Z_ohm) : p.Z_ohm.imag();
-      text += number(p.f_Hz / t.fUnit_Hz) + t.separator + number(a) + t.separator + number(b) +
-              "\n";
+      text +=
+          number(p.f_Hz / t.fUnit_Hz) + t.separator + number(a) + t.separator + number(b) + "\n";
     }
     SCOPED_TRACE(text.substr(0, 80));
     const MeasurementResult result = readMeasurement(text, "sweep.csv");

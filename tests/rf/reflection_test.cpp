@@ -1,8 +1,8 @@
 #include "rf/reflection.h"
 
-#include <complex>
-
 #include <gtest/gtest.h>
+
+#include <complex>
 
 namespace antenna::rf {
 namespace {
@@ -16,8 +16,8 @@ TEST(Reflection, KnownPairsBothWays) {
     double R_ohm;
     C s;
   } cases[] = {
-      {{50, 0}, 50, {0, 0}},      {{100, 0}, 50, {1.0 / 3, 0}}, {{25, 0}, 50, {-1.0 / 3, 0}},
-      {{0, 0}, 50, {-1, 0}},      {{0, 50}, 50, {0, 1}},        {{0, -75}, 75, {0, -1}},
+      {{50, 0}, 50, {0, 0}},   {{100, 0}, 50, {1.0 / 3, 0}}, {{25, 0}, 50, {-1.0 / 3, 0}},
+      {{0, 0}, 50, {-1, 0}},   {{0, 50}, 50, {0, 1}},        {{0, -75}, 75, {0, -1}},
       {{-100, 0}, 50, {3, 0}},
   };
   for (const Case& c : cases) {

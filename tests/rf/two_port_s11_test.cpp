@@ -2,11 +2,11 @@
 // reference. Checked on a T of impedances (Z data) and a pi of admittances
 // (Y data), whose input impedance follows from series and parallel
 // combination alone, independently of the matrix formula the reader uses.
+#include <gtest/gtest.h>
+
 #include <complex>
 #include <cstdio>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "rf/measurement_reader.h"
 
@@ -21,7 +21,9 @@ std::string pair(C v) {
   return buffer;
 }
 
-C parallel(C a, C b) { return a * b / (a + b); }
+C parallel(C a, C b) {
+  return a * b / (a + b);
+}
 
 // Arms of the T: port 1 - Za - node - Zb - port 2, Zc from the node to ground.
 const C Za(2, 30), Zb(5, -12), Zc(40, 80);
@@ -41,8 +43,9 @@ TEST(TwoPortS11, TOfImpedancesVersion2WithItsOwnReferences) {
   for (const char* matrix : {"Full", "Lower", "Upper"}) {
     const bool full = std::string(matrix) == "Full";
     const std::string text =
-        std::string("[Version] 2.0\n# MHz Z RI\n[Number of Ports] 2\n[Two-Port Data Order] "
-                    "21_12\n[Number of Frequencies] 1\n[Reference] 50\n 75\n[Matrix Format] ") +
+        std::string(
+            "[Version] 2.0\n# MHz Z RI\n[Number of Ports] 2\n[Two-Port Data Order] "
+            "21_12\n[Number of Frequencies] 1\n[Reference] 50\n 75\n[Matrix Format] ") +
         matrix + "\n[Network Data]\n13.56" + pair(Za + Zc) + pair(Zc) + (full ? pair(Zc) : "") +
         pair(Zb + Zc) + "\n[End]\n";
     const auto result = readMeasurement(text, "t.s2p", MeasurementFormat::FromName, true);
