@@ -149,6 +149,7 @@ class TouchstoneParser {
   std::size_t firstDataLine_ = 0;
   Section section_ = Section::Header;
   Section beforeInformation_ = Section::Header;
+  std::size_t informationLine_ = 0;
   bool noiseSkipped_ = false;  // 1.x two-port noise block: the rest of the file
 
   // Version 2.0 keywords; ports_ is also set for 1.x at the first data line.
@@ -211,7 +212,9 @@ MeasurementResult TouchstoneParser::read(std::string_view text) {
       fail(referenceLine_, 0,
            "[Reference] gives " + std::to_string(referencesRead_) + " of the " +
                std::to_string(ports_) + " ports' references");
-    } else if (section_ == Section::Header || section_ == Section::Information) {
+    } else if (section_ == Section::Information) {
+      fail(informationLine_, 0, "[Begin Information] has no [End Information]");
+    } else if (section_ == Section::Header) {
       fail(0, 0, "no [Network Data]: a version 2.0 file's points follow that keyword");
     } else if (points_.size() != frequencies_) {
       fail(frequenciesLine_, frequenciesColumn_,
@@ -424,6 +427,7 @@ bool TouchstoneParser::keywordOfVersion2(const Line& line, std::string_view cont
   }
   if (key == "begin information") {
     beforeInformation_ = section_;
+    informationLine_ = line.number;
     section_ = Section::Information;
     return true;
   }

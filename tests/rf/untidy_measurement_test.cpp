@@ -312,6 +312,10 @@ const std::vector<UntidyFile>& untidyFiles() {
       {"mixed-mode order", kS1p, false,
        "[Version] 2.0\n[Number of Ports] 1\n[Mixed-Mode Order] D2,1\n",
        "coil.s1p:3:1: mixed-mode data describe pairs of ports, not a one-port"},
+      {"information block never closed", kS1p, false,
+       "[Version] 2.1\n# MHz Z RI\n[Number of Ports] 1\n[Number of Frequencies] 1\n"
+       "[Network Data]\n13.56 1 60\n[Begin Information]\n",
+       "coil.s1p:7: [Begin Information] has no [End Information]"},
       {"frequency count beyond the limit", kS1p, false,
        "[Version] 2.0\n[Number of Ports] 1\n[Number of Frequencies] 1000001\n",
        "coil.s1p:3:25: 1000001 frequencies, over the limit of 1000000"},
