@@ -1,5 +1,6 @@
 #include "plot/clip.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace antenna::plot {
@@ -10,14 +11,18 @@ bool finite(Point p) {
   return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// Liang-Barsky: the part of segment a-b inside the box as parameters t0..t1.
-bool clipSegment(Point a, Point b, const Rect& box, double& t0, double& t1) {
+// Liang-Barsky: the part of segment a-b inside the box as parameters t0..t1,
+// with the border each end was cut at (-1: not cut; 0..3 left, right, top, bottom).
+struct Cut {
+  double t0 = 0, t1 = 1;
+  int edge0 = -1, edge1 = -1;
+};
+
+bool clipSegment(Point a, Point b, const Rect& box, Cut& cut) {
   const double dx = b.x - a.x;
   const double dy = b.y - a.y;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {a.x - box.x, box.right() - a.x, a.y - box.y, box.bottom() - a.y};
-  t0 = 0;
-  t1 = 1;
   for (int i = 0; i < 4; ++i) {
     if (p[i] == 0) {
       if (q[i] < 0) return false;
@@ -25,19 +30,40 @@ bool clipSegment(Point a, Point b, const Rect& box, double& t0, double& t1) {
     }
     const double t = q[i] / p[i];
     if (p[i] < 0) {
-      if (t > t1) return false;
-      if (t > t0) t0 = t;
+      if (t > cut.t1) return false;
+      if (t > cut.t0) cut.t0 = t, cut.edge0 = i;
     } else {
-      if (t < t0) return false;
-      if (t < t1) t1 = t;
+      if (t < cut.t0) return false;
+      if (t < cut.t1) cut.t1 = t, cut.edge1 = i;
     }
   }
   return true;
 }
 
-Point along(Point a, Point b, double t) {
-  if (t == 0) return a;
-  if (t == 1) return b;
+// The point at t, put exactly on the border it was cut at: for a segment
+// thousands of times longer than the box, a + t (b - a) alone lands beside it.
+Point along(Point a, Point b, double t, int edge, const Rect& box) {
+  Point p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+  switch (edge) {
+    case 0:
+      p.x = box.x;
+      break;
+    case 1:
+      p.x = box.right();
+      break;
+    case 2:
+      p.y = box.y;
+      break;
+    default:
+      p.y = box.bottom();
+      break;
+  }
+  p.x = std::clamp(p.x, box.x, box.right());
+  p.y = std::clamp(p.y, box.y, box.bottom());
+  return p;
+}
+
+Point lerp(Point a, Point b, double t) {
   return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
 }
 
@@ -53,16 +79,16 @@ std::vector<std::vector<Point>> clipPolyline(const std::vector<Point>& points, c
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Point a = points[i];
     const Point b = points[i + 1];
-    double t0 = 0, t1 = 1;
-    if (!finite(a) || !finite(b) || !clipSegment(a, b, box, t0, t1)) {
+    Cut cut;
+    if (!finite(a) || !finite(b) || !clipSegment(a, b, box, cut)) {
       endRun();
       continue;
     }
     // A segment that enters the box starts a new run, one that leaves ends it.
-    if (t0 > 0) endRun();
-    if (run.empty()) run.push_back(along(a, b, t0));
-    run.push_back(along(a, b, t1));
-    if (t1 < 1) endRun();
+    if (cut.edge0 >= 0) endRun();
+    if (run.empty()) run.push_back(cut.edge0 >= 0 ? along(a, b, cut.t0, cut.edge0, box) : a);
+    run.push_back(cut.edge1 >= 0 ? along(a, b, cut.t1, cut.edge1, box) : b);
+    if (cut.edge1 >= 0) endRun();
   }
   endRun();
   return runs;
@@ -102,7 +128,7 @@ std::vector<Point> clipPolygon(const std::vector<Point>& points, const Rect& box
           t = (box.bottom() - a.y) / (b.y - a.y);
           break;
       }
-      return along(a, b, t);
+      return lerp(a, b, t);
     };
     std::vector<Point> out;
     for (std::size_t i = 0; i < polygon.size(); ++i) {

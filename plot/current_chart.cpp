@@ -62,8 +62,7 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
     const double B = b.f_high_Hz - b.f_low_Hz;
     const double centre = b.f_centre_Hz > 0 ? b.f_centre_Hz : std::sqrt(b.f_low_Hz * b.f_high_Hz);
     notes.push_back(w.bandwidth + " " + formatValue(B / 1e3, 4) + " kHz (" +
-                    formatValue(b.f_low_Hz / 1e6, 5) + "\u2013" +
-                    formatValue(b.f_high_Hz / 1e6, 5) +
+                    formatTick(b.f_low_Hz / 1e6, 3) + "\u2013" + formatTick(b.f_high_Hz / 1e6, 3) +
                     " MHz), Q = f/B = " + formatValue(centre / B, 3));
   }
   const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
