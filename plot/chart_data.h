@@ -34,7 +34,7 @@ struct Wording {
   std::string phase = "Phase";
   std::string return_loss = "Return loss";
   std::string return_loss_direction = "better match downward";
-  std::string current = "Antenna current per volt of source";
+  std::string current = "Antenna current";
   std::string count = "Count";
   std::string match = "match";
   std::string tuning_window = "tuning window";

@@ -59,11 +59,17 @@ Laid layTicks(const AxisSpec& spec, int maxCount) {
     if (hi == lo) lo -= spec.step, hi += spec.step;
     laid.lo = lo;
     laid.hi = hi;
-    laid.ticks.step = spec.step;
-    laid.ticks.decimals = 0;
-    for (double k = std::ceil(lo / spec.step - 1e-9); k * spec.step <= hi * (1 + 1e-12) + 1e-12;
-         ++k)
-      laid.ticks.values.push_back(k * spec.step);
+    // Whole multiples of the step (30 degrees: 90, 60, 180) when the axis
+    // is too short for every one.
+    for (double multiple : {1.0, 3.0, 2.0, 6.0, 12.0, 1e300}) {
+      const double step = spec.step * multiple;
+      laid.ticks.step = step;
+      laid.ticks.decimals = 0;
+      laid.ticks.values.clear();
+      for (double k = std::ceil(lo / step - 1e-9); k * step <= hi + 1e-9 * step; ++k)
+        laid.ticks.values.push_back(k * step);
+      if (static_cast<int>(laid.ticks.values.size()) <= std::max(maxCount, 2)) break;
+    }
     return laid;
   }
   if (spec.widen) {
@@ -99,9 +105,11 @@ double widest(const std::vector<std::string>& labels, double size) {
   return w;
 }
 
-// The y ticks for a plot height: about one per 45 pixels.
+// The y ticks for a plot height: about one per 45 pixels; a fixed step
+// (angles) down to one per 24.
 Laid layY(const AxisSpec& spec, double height) {
-  return layTicks(spec, std::max(2, static_cast<int>(height / 45) + 1));
+  const double spacing = spec.step > 0 ? 24 : 45;
+  return layTicks(spec, std::max(2, static_cast<int>(height / spacing) + 1));
 }
 
 }  // namespace
@@ -191,8 +199,11 @@ double addHeading(Figure& figure, const Theme& theme, const std::string& title,
     figure.items.emplace_back(t);
     y += theme.title_px * 1.35;
   }
+  // The notes take at most about a third of a small canvas; the plot needs the rest.
+  const double lowest = std::max(figure.height_px * 0.3, 60.0);
   for (const std::string& line : lines) {
     if (line.empty()) continue;
+    if (y + theme.font_px * 1.4 > lowest) break;
     figure.items.emplace_back(
         label({14, y}, line, theme.font_px, theme.muted, HAnchor::Start, VAnchor::Top));
     y += theme.font_px * 1.4;
@@ -200,18 +211,72 @@ double addHeading(Figure& figure, const Theme& theme, const std::string& title,
   return y + 4;
 }
 
+namespace {
+
+// The UTF-8 code points of a text, each as its own string.
+std::vector<std::string> codePoints(const std::string& text) {
+  std::vector<std::string> points;
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t n = 1;
+    while (i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) ++n;
+    points.push_back(text.substr(i, n));
+    i += n;
+  }
+  return points;
+}
+
+// One note broken into lines at spaces (or anywhere, for a word or a script
+// without spaces that is wider than the line).
+void wrapInto(std::vector<std::string>& lines, const std::string& note, double size, double width) {
+  std::string line;
+  std::size_t start = 0;
+  while (start <= note.size()) {
+    std::size_t end = note.find(' ', start);
+    if (end == std::string::npos) end = note.size();
+    std::string word = note.substr(start, end - start);
+    const std::string joined = line.empty() ? word : line + " " + word;
+    if (estimateTextWidth_px(joined, size) <= width) {
+      line = joined;
+    } else {
+      if (!line.empty()) lines.push_back(line);
+      line.clear();
+      for (const std::string& c : codePoints(word)) {
+        if (!line.empty() && estimateTextWidth_px(line + c, size) > width) {
+          lines.push_back(line);
+          line.clear();
+        }
+        line += c;
+      }
+    }
+    start = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+}
+
+}  // namespace
+
 std::vector<std::string> wrapNotes(const Theme& theme, const std::vector<std::string>& notes,
                                    double width_px) {
+  const double width = std::max(40.0, width_px - 28);
   std::vector<std::string> lines;
   for (const std::string& note : notes) {
     if (note.empty()) continue;
-    if (!lines.empty() &&
-        estimateTextWidth_px(lines.back() + "; " + note, theme.font_px) <= width_px - 28)
+    if (!lines.empty() && estimateTextWidth_px(lines.back() + "; " + note, theme.font_px) <= width)
       lines.back() += "; " + note;
     else
-      lines.push_back(note);
+      wrapInto(lines, note, theme.font_px, width);
   }
   return lines;
+}
+
+std::string fitText(const std::string& text, double size_px, double width_px) {
+  if (estimateTextWidth_px(text, size_px) <= width_px) return text;
+  std::string shortened;
+  for (const std::string& c : codePoints(text)) {
+    if (estimateTextWidth_px(shortened + c + "\u2026", size_px) > width_px) break;
+    shortened += c;
+  }
+  return shortened + "\u2026";
 }
 
 std::string axisTitle(const std::string& title, const std::string& unit) {
@@ -334,13 +399,17 @@ std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, co
   if (xs.labels) {
     items.emplace_back(
         label({a.x + a.width / 2, a.bottom() + kTick_px + 3 + theme.font_px * 1.1 + 6},
-              axisTitle(xs.title, xs.unit), theme.axis_title_px, theme.text, HAnchor::Middle,
-              VAnchor::Top));
+              fitText(axisTitle(xs.title, xs.unit), theme.axis_title_px, a.width),
+              theme.axis_title_px, theme.text, HAnchor::Middle, VAnchor::Top));
   }
   auto yTitle = [&](const AxisSpec& s, bool onRight) {
+    // A title longer than the plot is high is set smaller, then shortened.
+    const std::string full = axisTitle(s.title, s.unit);
+    const double size = estimateTextWidth_px(full, theme.axis_title_px) <= a.height
+                            ? theme.axis_title_px
+                            : theme.small_px;
     Text t = label({onRight ? outer.right() - 4 : outer.x + 4, a.y + a.height / 2},
-                   axisTitle(s.title, s.unit), theme.axis_title_px, theme.text, HAnchor::Middle,
-                   VAnchor::Top);
+                   fitText(full, size, a.height), size, theme.text, HAnchor::Middle, VAnchor::Top);
     t.rotation_deg = onRight ? 90 : -90;
     items.emplace_back(t);
   };
@@ -463,6 +532,21 @@ std::optional<Rect> addCarrierLine(Figure& figure, const Theme& theme, std::size
                         right ? HAnchor::Start : HAnchor::End, VAnchor::Top));
 }
 
+// One legend row's sample and text, the sample's left end at `at`, centred on its y.
+void drawEntry(std::vector<Item>& items, const Theme& theme, const LegendEntry& e, Point at) {
+  const double sx = at.x, cy = at.y;
+  if (visible(e.swatch) || visible(e.swatch_edge))
+    items.emplace_back(
+        Path{{{sx + 2, cy - 5}, {sx + 22, cy - 5}, {sx + 22, cy + 5}, {sx + 2, cy + 5}},
+             true,
+             e.swatch_edge,
+             e.swatch});
+  if (visible(e.line)) items.emplace_back(line({sx, cy}, {sx + 24, cy}, e.line));
+  if (e.marker) addMarker(items, *e.marker, {sx + 12, cy}, 8, e.marker_stroke, e.marker_fill);
+  items.emplace_back(label({sx + 24 + 6, cy}, e.label, theme.font_px, theme.text, HAnchor::Start,
+                           VAnchor::Middle));
+}
+
 Rect legendBox(const Theme& theme, const std::vector<LegendEntry>& entries) {
   double w = 0;
   for (const auto& e : entries) w = std::max(w, estimateTextWidth_px(e.label, theme.font_px));
@@ -482,62 +566,26 @@ void drawLegend(Figure& figure, const Theme& theme, Point at,
            Stroke{Color{190, 190, 190}, 1},
            Color{255, 255, 255, 230}});
   const double rowHeight = theme.font_px * 1.5;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    const LegendEntry& e = entries[i];
-    const double cy = y + 6 + rowHeight * (static_cast<double>(i) + 0.5);
-    const double sx = x + 8;
-    if (visible(e.swatch) || visible(e.swatch_edge))
-      items.emplace_back(
-          Path{{{sx + 2, cy - 5}, {sx + 22, cy - 5}, {sx + 22, cy + 5}, {sx + 2, cy + 5}},
-               true,
-               e.swatch_edge,
-               e.swatch});
-    if (visible(e.line)) items.emplace_back(line({sx, cy}, {sx + 24, cy}, e.line));
-    if (e.marker) addMarker(items, *e.marker, {sx + 12, cy}, 8, e.marker_stroke, e.marker_fill);
-    items.emplace_back(label({sx + 24 + 6, cy}, e.label, theme.font_px, theme.text, HAnchor::Start,
-                             VAnchor::Middle));
-  }
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    drawEntry(items, theme, entries[i],
+              {x + 8, y + 6 + rowHeight * (static_cast<double>(i) + 0.5)});
 }
 
-void addLegendInside(Figure& figure, const Theme& theme, std::size_t k,
-                     const std::vector<LegendEntry>& entries, const std::vector<Rect>& avoid) {
-  if (entries.empty()) return;
-  const Panel& panel = figure.panels[k];
-  const Rect& a = panel.area;
-  const Rect box = legendBox(theme, entries);
-  const double inset = 8;
-  // Top right, top left, bottom right, bottom left: the first of the best wins.
-  const std::array<Point, 4> corners{
-      Point{a.right() - inset - box.width, a.y + inset}, Point{a.x + inset, a.y + inset},
-      Point{a.right() - inset - box.width, a.bottom() - inset - box.height},
-      Point{a.x + inset, a.bottom() - inset - box.height}};
-  auto overlaps = [](const Rect& p, const Rect& q) {
-    return p.x < q.right() && q.x < p.right() && p.y < q.bottom() && q.y < p.bottom();
-  };
-  double bestCost = 0;
-  std::size_t best = 0;
-  for (std::size_t c = 0; c < corners.size(); ++c) {
-    const Rect r{corners[c].x, corners[c].y, box.width, box.height};
-    double cost = 0;
-    for (const Trace& t : panel.traces) {
-      for (std::size_t i = 0; i < t.data.size(); ++i) {
-        const Point p = toPixel(panel, t.data[i], t.side);
-        if (r.contains(p)) cost += 1;
-        // Between samples too, so a sparse curve through the box is seen.
-        if (i + 1 < t.data.size()) {
-          const Point q = toPixel(panel, t.data[i + 1], t.side);
-          if (r.contains({(p.x + q.x) / 2, (p.y + q.y) / 2})) cost += 1;
-        }
-      }
+double addLegendRow(Figure& figure, const Theme& theme, Point at, double width,
+                    const std::vector<LegendEntry>& entries) {
+  if (entries.empty()) return 0;
+  const double rowHeight = theme.font_px * 1.5;
+  double x = at.x, y = at.y;
+  for (const LegendEntry& e : entries) {
+    const double w = 24 + 6 + estimateTextWidth_px(e.label, theme.font_px);
+    if (x > at.x && x + w > at.x + width) {
+      x = at.x;
+      y += rowHeight;
     }
-    for (const Rect& o : avoid)
-      if (overlaps(r, o)) cost += 1e6;
-    if (c == 0 || cost < bestCost) {
-      bestCost = cost;
-      best = c;
-    }
+    drawEntry(figure.items, theme, e, {x, y + rowHeight / 2});
+    x += w + 18;
   }
-  drawLegend(figure, theme, corners[best], entries);
+  return y + rowHeight - at.y + 4;
 }
 
 void addPanelMessage(Figure& figure, const Theme& theme, std::size_t k,

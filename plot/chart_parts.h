@@ -49,11 +49,13 @@ struct LegendEntry;
 std::vector<LegendEntry> sweepLegend(const std::vector<Sweep>& sweeps);
 
 // Title (bold) and lines of notes under it at the top left; the y below
-// them. Empty lines are skipped.
+// them. Empty lines are skipped; on a small canvas the last lines are left
+// out rather than take more than about a third of its height.
 double addHeading(Figure& figure, const Theme& theme, const std::string& title,
                   const std::vector<std::string>& lines);
 
-// Notes joined by "; " into as few lines as fit the width.
+// Notes joined by "; " into as few lines as fit the width, a note too long
+// for one line broken at its spaces.
 std::vector<std::string> wrapNotes(const Theme& theme, const std::vector<std::string>& notes,
                                    double width_px);
 
@@ -68,6 +70,9 @@ struct AxisSpec {
   bool inverted = false;  // values grow downward
   bool labels = true;     // false: ticks and grid only (an upper panel sharing x)
 };
+
+// The text, or as much of it as fits the width followed by an ellipsis.
+std::string fitText(const std::string& text, double size_px, double width_px);
 
 // "Frequency (MHz)"; the title alone without a unit.
 std::string axisTitle(const std::string& title, const std::string& unit);
@@ -114,7 +119,7 @@ void addRule(Figure& figure, std::size_t panel, bool alongX, double value, const
 
 // The carrier's vertical line, and its label at the top of the area into
 // `labels` (drawn after the curves so none runs over it; nullptr: no label);
-// the label's rectangle, for the legend to avoid.
+// the label's rectangle.
 std::optional<Rect> addCarrierLine(Figure& figure, const Theme& theme, std::size_t panel,
                                    double carrier_Hz, std::vector<Item>* labels);
 
@@ -137,10 +142,10 @@ struct LegendEntry {
 Rect legendBox(const Theme& theme, const std::vector<LegendEntry>& entries);
 void drawLegend(Figure& figure, const Theme& theme, Point at,
                 const std::vector<LegendEntry>& entries);
-// Inside the panel's area, in the corner that hides the fewest curve points
-// and none of `avoid`.
-void addLegendInside(Figure& figure, const Theme& theme, std::size_t panel,
-                     const std::vector<LegendEntry>& entries, const std::vector<Rect>& avoid);
+// The legend as rows of entries across `width` from `at` (above a plot, where
+// it hides nothing); the height it took.
+double addLegendRow(Figure& figure, const Theme& theme, Point at, double width,
+                    const std::vector<LegendEntry>& entries);
 
 // A message in the middle of a panel that has nothing to show.
 void addPanelMessage(Figure& figure, const Theme& theme, std::size_t panel,

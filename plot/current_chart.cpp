@@ -65,7 +65,15 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
                     formatTick(b.f_low_Hz / 1e6, 3) + "\u2013" + formatTick(b.f_high_Hz / 1e6, 3) +
                     " MHz), Q = f/B = " + formatValue(centre / B, 3));
   }
-  const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  std::vector<LegendEntry> legend = sweepLegend(asSweeps);
+  if (data.bandwidth) {
+    LegendEntry e;
+    e.label = w.bandwidth;
+    e.swatch = kBand;
+    legend.push_back(e);
+  }
+  double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, legend);
 
   AxisSpec y;
   y.title = w.current;
@@ -76,16 +84,10 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
       addCartesianPanel(figure, theme, {0, top, options.width_px, options.height_px - top - 6},
                         frequencyAxis(w, frequencies), y);
 
-  std::vector<LegendEntry> legend = sweepLegend(asSweeps);
-  std::vector<Rect> avoid;
   std::vector<Item> labels;
   if (data.bandwidth) {
     const Bandwidth& b = *data.bandwidth;
     addBand(figure, k, true, b.f_low_Hz / 1e6, b.f_high_Hz / 1e6, kBand);
-    LegendEntry e;
-    e.label = w.bandwidth;
-    e.swatch = kBand;
-    legend.push_back(e);
   }
   if (peak && data.bandwidth) {
     // The -3 dB level, dashed across the whole panel, labelled at its right end.
@@ -98,9 +100,9 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
     t.size_px = theme.small_px;
     t.color = kLevel;
     t.h = HAnchor::End;
-    avoid.push_back(addLabel(labels, t));
+    addLabel(labels, t);
   }
-  if (auto r = addCarrierLine(figure, theme, k, carrier, &labels)) avoid.push_back(*r);
+  addCarrierLine(figure, theme, k, carrier, &labels);
   const std::vector<Stroke> strokes = sweepStrokes(asSweeps);
   for (std::size_t i = 0; i < data.curves.size(); ++i) {
     Trace trace;
@@ -112,7 +114,6 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
   }
   if (data.curves.empty()) addPanelMessage(figure, theme, k, w.no_data);
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
-  addLegendInside(figure, theme, k, legend, avoid);
   return figure;
 }
 

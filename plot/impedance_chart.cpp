@@ -67,7 +67,18 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
                     " \u03a9 " + w.at + " " + formatValue(at_Hz / 1e6, 4) + " MHz");
   }
 
-  const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  std::vector<LegendEntry> legend = sweepLegend(data.sweeps);
+  if (data.window) {
+    const TuningWindow& tw = *data.window;
+    LegendEntry e;
+    e.label = w.tuning_window + " (" + formatValue(tw.Z_ohm, 4) + " \u03a9 \u00b1 " +
+              formatValue(tw.magnitude_frac * 100, 3) + " %, \u00b1 " +
+              formatValue(tw.phase_deg, 3) + "\u00b0)";
+    e.swatch = kWindowBand;
+    legend.push_back(e);
+  }
+  double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, legend);
   const AxisSpec x = frequencyAxis(w, frequencies);
   AxisSpec upperX = x;
   upperX.labels = false;
@@ -92,22 +103,14 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
   const std::size_t top_panel = addCartesianPanel(figure, theme, upper, upperX, m, nullptr, left);
   const std::size_t bottom_panel = addCartesianPanel(figure, theme, lower, x, p, nullptr, left);
 
-  std::vector<LegendEntry> legend = sweepLegend(data.sweeps);
   if (data.window) {
     const TuningWindow& tw = *data.window;
     addBand(figure, top_panel, false, tw.Z_ohm * (1 - tw.magnitude_frac),
             tw.Z_ohm * (1 + tw.magnitude_frac), kWindowBand);
     addBand(figure, bottom_panel, false, -tw.phase_deg, tw.phase_deg, kWindowBand);
-    LegendEntry e;
-    e.label = w.tuning_window + " (" + formatValue(tw.Z_ohm, 4) + " \u03a9 \u00b1 " +
-              formatValue(tw.magnitude_frac * 100, 3) + " %, \u00b1 " +
-              formatValue(tw.phase_deg, 3) + "\u00b0)";
-    e.swatch = kWindowBand;
-    legend.push_back(e);
   }
-  std::vector<Rect> avoid;
   std::vector<Item> labels;
-  if (auto r = addCarrierLine(figure, theme, top_panel, carrier, &labels)) avoid.push_back(*r);
+  addCarrierLine(figure, theme, top_panel, carrier, &labels);
   addCarrierLine(figure, theme, bottom_panel, carrier, nullptr);
 
   const std::vector<Stroke> strokes = sweepStrokes(data.sweeps);
@@ -117,7 +120,6 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
   }
   if (data.sweeps.empty()) addPanelMessage(figure, theme, top_panel, w.no_data);
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
-  addLegendInside(figure, theme, top_panel, legend, avoid);
   return figure;
 }
 

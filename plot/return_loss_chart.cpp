@@ -57,7 +57,8 @@ Figure returnLossChart(const ReturnLossData& data, const ChartOptions& options) 
     }
   }
 
-  const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
+  top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, sweepLegend(data.sweeps));
   AxisSpec y;
   y.title = w.return_loss;
   y.unit = "dB";
@@ -68,15 +69,13 @@ Figure returnLossChart(const ReturnLossData& data, const ChartOptions& options) 
       addCartesianPanel(figure, theme, {0, top, options.width_px, options.height_px - top - 6},
                         frequencyAxis(w, frequencies), y);
 
-  std::vector<Rect> avoid;
   std::vector<Item> labels;
-  if (auto r = addCarrierLine(figure, theme, k, carrier, &labels)) avoid.push_back(*r);
+  addCarrierLine(figure, theme, k, carrier, &labels);
   const std::vector<Stroke> strokes = sweepStrokes(data.sweeps);
   for (std::size_t i = 0; i < data.sweeps.size(); ++i)
     addSweepCurve(figure, k, data.sweeps[i], strokes[i], rl[i], carrier);
   if (data.sweeps.empty()) addPanelMessage(figure, theme, k, w.no_data);
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
-  addLegendInside(figure, theme, k, sweepLegend(data.sweeps), avoid);
   return figure;
 }
 

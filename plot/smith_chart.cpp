@@ -88,7 +88,7 @@ std::string reactanceLabel(double x) {
 
 // The whole chart's grid: real axis, r-circles, x-arcs, the rim over them,
 // resistances above the real axis left of their crossing, reactances outside the rim.
-void drawFullGrid(std::vector<Item>& items, const Plane& plane, const Theme& theme) {
+std::vector<Rect> drawFullGrid(std::vector<Item>& items, const Plane& plane, const Theme& theme) {
   const double cx = plane.cx, cy = plane.cy, R = plane.R;
   items.emplace_back(
       Path{{plane.px(-1.0), plane.px(1.0)}, false, Stroke{kGridStrong, 1}, kNoColor});
@@ -109,11 +109,19 @@ void drawFullGrid(std::vector<Item>& items, const Plane& plane, const Theme& the
   items.emplace_back(Circle{{cx, cy}, R, Stroke{kRim, 1.5}, kNoColor});
 
   const double size = theme.small_px - 1;
+  const std::size_t firstLabel = items.size();
   items.emplace_back(
       smallText({cx - R - 4, cy}, "0", size, theme.muted, HAnchor::End, VAnchor::Middle));
-  for (double r : kResistances)
-    items.emplace_back(smallText({plane.px((r - 1) / (r + 1)).x - 2, cy - 3}, formatValue(r, 3),
-                                 size, theme.muted, HAnchor::End, VAnchor::Baseline));
+  // Resistances left out where the circles crowd together on a small chart.
+  double previousRight = cx - R;
+  for (double r : kResistances) {
+    const Text t = smallText({plane.px((r - 1) / (r + 1)).x - 2, cy - 3}, formatValue(r, 3), size,
+                             theme.muted, HAnchor::End, VAnchor::Baseline);
+    const Rect box = textBox(t);
+    if (box.x < previousRight + 2) continue;
+    previousRight = box.right();
+    items.emplace_back(t);
+  }
   items.emplace_back(
       smallText({cx + R + 4, cy}, "\u221e", size, theme.muted, HAnchor::Start, VAnchor::Middle));
   for (double x : kReactances) {
@@ -123,6 +131,10 @@ void drawFullGrid(std::vector<Item>& items, const Plane& plane, const Theme& the
           outward(plane.px(rim), std::arg(rim), 4, reactanceLabel(sign * x), size, theme.muted));
     }
   }
+  std::vector<Rect> boxes;
+  for (std::size_t k = firstLabel; k < items.size(); ++k)
+    if (const auto* t = std::get_if<Text>(&items[k])) boxes.push_back(textBox(*t));
+  return boxes;
 }
 
 // The magnified view's grid: finer r-circles and x-arcs at 1-2-5 steps of
@@ -131,6 +143,16 @@ void drawFullGrid(std::vector<Item>& items, const Plane& plane, const Theme& the
 void drawZoomGrid(std::vector<Item>& items, std::vector<Item>& labels, const Plane& plane,
                   const Rect& area, double extent, const Theme& theme) {
   const double size = theme.small_px - 1;
+  // A label that would touch one already placed is left out.
+  std::vector<Rect> taken;
+  auto place = [&](const Text& t) {
+    const Rect r = textBox(t);
+    if (r.x < area.x || r.right() > area.right() || r.y < area.y || r.bottom() > area.bottom())
+      return;
+    if (std::any_of(taken.begin(), taken.end(), [&](const Rect& o) { return overlaps(r, o); }))
+      return;
+    taken.push_back(addLabel(labels, t));
+  };
   const double rLow = (1 - extent) / (1 + extent), rHigh = (1 + extent) / (1 - extent);
   const double xHigh = 2 * extent / (1 - extent * extent);
   items.emplace_back(Path{{{area.x, area.y},
@@ -153,8 +175,8 @@ void drawZoomGrid(std::vector<Item>& items, std::vector<Item>& labels, const Pla
           Path{std::move(run), false, Stroke{r == 1 ? kGridStrong : kGrid, 1}, kNoColor});
     const Point cross = plane.px((r - 1) / (r + 1));
     if (cross.x > area.x + 14 && cross.x < area.right() - 2)
-      addLabel(labels, smallText({cross.x - 2, plane.cy - 3}, formatValue(r, 3), size, theme.muted,
-                                 HAnchor::End, VAnchor::Baseline));
+      place(smallText({cross.x - 2, plane.cy - 3}, formatValue(r, 3), size, theme.muted,
+                      HAnchor::End, VAnchor::Baseline));
   }
   for (double x : niceTicks(-xHigh, xHigh, 9).values) {
     if (x == 0) continue;
@@ -176,7 +198,7 @@ void drawZoomGrid(std::vector<Item>& items, std::vector<Item>& labels, const Pla
       t.at = {std::clamp(end.x, area.x + 20, area.right() - 20), end.y + (x > 0 ? 3 : -3)};
       t.v = x > 0 ? VAnchor::Top : VAnchor::Baseline;
     }
-    addLabel(labels, t);
+    place(t);
   }
 }
 
@@ -242,31 +264,45 @@ void drawData(Figure& figure, Panel& panel, const Plane& plane, const SmithData&
 }
 
 // The first sweep's two ends labelled with their frequencies, so the
-// direction of travel can be read; the second label moves clear of the first
-// (both ends often lie close together near the rim).
+// direction of travel can be read. A label sits outside the curve's end, away
+// from the centre, moved up or down as little as it can to stay clear of the
+// grid's labels and of the other end's (both ends often lie close together
+// near the rim) and inside `bounds`; failing that, on the centre's side.
 void labelEnds(const Sweep& s, const Stroke& stroke, const Plane& plane, const Rect& area,
-               const Theme& theme, double Zref_ohm, std::vector<Item>& marks,
-               std::vector<Item>& labels) {
+               const Rect& bounds, const Theme& theme, double Zref_ohm, std::vector<Rect> taken,
+               std::vector<Item>& marks, std::vector<Item>& labels) {
   std::vector<std::size_t> visible;
   for (std::size_t k = 0; k < s.Z_ohm.size(); ++k) {
     const Point p = plane.px(gammaFromImpedance(s.Z_ohm[k], Zref_ohm));
     if (finite(p) && area.contains(p) && std::isfinite(s.f_Hz[k])) visible.push_back(k);
   }
   if (visible.size() < 2) return;
-  std::optional<Rect> first;
   for (std::size_t k : {visible.front(), visible.back()}) {
     const Point p = plane.px(gammaFromImpedance(s.Z_ohm[k], Zref_ohm));
     const double angle = std::atan2(plane.cy - p.y, p.x - plane.cx);
     addMarker(marks, MarkerShape::Circle, p, 5, stroke, Color{255, 255, 255});
-    Text t = outward(p, angle, 7, formatValue(s.f_Hz[k] / 1e6, 4) + " MHz", theme.small_px,
-                     stroke.color);
-    if (first) {
-      const Rect r = textBox(t);
-      if (overlaps(r, *first))
-        t.at.y += r.y >= first->y ? first->bottom() - r.y + 1 : first->y - r.bottom() - 1;
+    const std::string text = formatValue(s.f_Hz[k] / 1e6, 4) + " MHz";
+    const double step = theme.small_px * 1.05;
+    std::optional<Text> chosen;
+    for (double direction : {angle, angle + std::numbers::pi}) {
+      const Text t = outward(p, direction, 7, text, theme.small_px, stroke.color);
+      for (double shift : {0.0, 1.0, -1.0, 2.0, -2.0, 3.0, -3.0}) {
+        Text moved = t;
+        moved.at.y += shift * step;
+        const Rect r = textBox(moved);
+        const bool clear =
+            r.x >= bounds.x && r.right() <= bounds.right() && r.y >= bounds.y &&
+            r.bottom() <= bounds.bottom() &&
+            std::none_of(taken.begin(), taken.end(), [&](const Rect& o) { return overlaps(r, o); });
+        if (clear) {
+          chosen = moved;
+          break;
+        }
+      }
+      if (chosen) break;
     }
-    const Rect placed = addLabel(labels, t);
-    if (!first) first = placed;
+    // Nowhere clear: the label is left out rather than written over another.
+    if (chosen) taken.push_back(addLabel(labels, *chosen));
   }
 }
 
@@ -359,37 +395,44 @@ Figure smithChart(const SmithData& data, const ChartOptions& options) {
   }
   const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, W));
 
-  // The chart on the left, as large as the height allows; the legend and the
-  // magnified view in a column on its right when there is room for one.
+  // The chart on the left with the legend and the magnified view in a column
+  // beside it, or the legend under the chart on a tall canvas: whichever
+  // leaves the larger chart.
   const Rect legendSize = legendBox(theme, legend);
   const double column = std::max(legendSize.width, 180.0);
-  const double labelRoom_x = estimateTextWidth_px("\u2212j0.2", theme.small_px) + 10;
-  const double labelRoom_y = theme.small_px * 1.3 + 6;
+  // Room outside the rim for the reactance labels.
+  const double room_x = estimateTextWidth_px("\u2212j0.2", theme.small_px) + 10;
+  const double room_y = theme.small_px * 1.3 + 8;
   const double availableHeight = H - top - 8;
-  const bool besides = W - column - 24 >= std::min(availableHeight, W * 0.55);
-  const double chartWidth = besides ? W - column - 24 : W - 16;
-  const double R = std::max(
-      10.0, std::min((chartWidth - 2 * labelRoom_x) / 2, (availableHeight - 2 * labelRoom_y) / 2));
-  const Plane main{8 + labelRoom_x + R, top + availableHeight / 2, R};
+  const double besideR =
+      std::min((W - column - 24 - 2 * room_x) / 2, (availableHeight - 2 * room_y) / 2);
+  const double belowR = std::min((W - 16 - 2 * room_x) / 2,
+                                 (availableHeight - legendSize.height - 8 - 2 * room_y) / 2);
+  const bool besides = besideR >= belowR;
+  const double R = std::max(10.0, besides ? besideR : belowR);
+  const Plane main = besides ? Plane{8 + room_x + R, top + availableHeight / 2, R}
+                             : Plane{W / 2, top + room_y + R, R};
   const double clip = R * 1.08;
   figure.panels.push_back(
       smithPanel(main, {main.cx - clip, main.cy - clip, 2 * clip, 2 * clip}, data.Zref_ohm));
 
   std::vector<Item> marks, labels;
-  drawFullGrid(figure.items, main, theme);
+  const std::vector<Rect> gridLabels = drawFullGrid(figure.items, main, theme);
   drawData(figure, figure.panels[0], main, data, strokes, markCarrier ? carrier : 0, w.spread,
            marks);
   if (!data.sweeps.empty())
-    labelEnds(data.sweeps[0], strokes[0], main, figure.panels[0].area, theme, data.Zref_ohm, marks,
-              labels);
+    labelEnds(data.sweeps[0], strokes[0], main, figure.panels[0].area,
+              besides ? Rect{0, top, main.cx + R + room_x + 10, H - top}
+                      : Rect{0, top, W, main.cy + R + room_y - top},
+              theme, data.Zref_ohm, gridLabels, marks, labels);
   figure.items.insert(figure.items.end(), marks.begin(), marks.end());
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
 
   if (!besides) {
-    addLegendInside(figure, theme, 0, legend, {});
+    drawLegend(figure, theme, {(W - legendSize.width) / 2, main.cy + R + room_y + 4}, legend);
     return figure;
   }
-  const double columnX = main.cx + R + labelRoom_x + 12;
+  const double columnX = main.cx + R + room_x + 12;
   drawLegend(figure, theme, {columnX, top + 2}, legend);
 
   // The magnified centre under the legend, as wide as the column allows.

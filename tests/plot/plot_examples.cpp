@@ -1,5 +1,6 @@
 // The example charts, written as SVG into a folder for the eye (and for the
-// user guide's screenshots): plot_examples <folder>.
+// user guide's screenshots): plot_examples <folder> [width height].
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <numbers>
@@ -27,8 +28,8 @@ bool write(const std::string& folder, const std::string& name, const Figure& fig
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: plot_examples <folder>\n";
+  if (argc != 2 && argc != 4) {
+    std::cerr << "usage: plot_examples <folder> [width height]\n";
     return 2;
   }
   const std::string folder = argv[1];
@@ -36,6 +37,10 @@ int main(int argc, char** argv) {
   const Sweep predicted = testing::sweep(design, "predicted", SweepKind::Predicted, 701);
   const Sweep measured = testing::measured();
   ChartOptions options;
+  if (argc == 4) {
+    options.width_px = std::atof(argv[2]);
+    options.height_px = std::atof(argv[3]);
+  }
   options.subtitle =
       "Typical road: 635.61 nH, 0.31 \u03a9; Rext 1.24 \u03a9, C1 38.16 pF, C2 178.80 pF";
 
