@@ -53,6 +53,7 @@ struct Wording {
   std::string not_finite = "not finite, left out";
   std::string off_scale = "off scale, up to";
   std::string around_match = "around the match";
+  std::string shaded = "shaded";
 };
 
 struct ChartOptions {

@@ -59,9 +59,9 @@ Laid layTicks(const AxisSpec& spec, int maxCount) {
     if (hi == lo) lo -= spec.step, hi += spec.step;
     laid.lo = lo;
     laid.hi = hi;
-    // Whole multiples of the step (30 degrees: 90, 60, 180) when the axis
+    // Multiples of the step that keep the ends (30 degrees: 45, 90) when the axis
     // is too short for every one.
-    for (double multiple : {1.0, 3.0, 2.0, 6.0, 12.0, 1e300}) {
+    for (double multiple : {1.0, 1.5, 3.0, 6.0, 12.0, 1e300}) {
       const double step = spec.step * multiple;
       laid.ticks.step = step;
       laid.ticks.decimals = 0;
@@ -106,9 +106,9 @@ double widest(const std::vector<std::string>& labels, double size) {
 }
 
 // The y ticks for a plot height: about one per 45 pixels; a fixed step
-// (angles) down to one per 24.
+// (angles) down to one per 18.
 Laid layY(const AxisSpec& spec, double height) {
-  const double spacing = spec.step > 0 ? 24 : 45;
+  const double spacing = spec.step > 0 ? 18 : 45;
   return layTicks(spec, std::max(2, static_cast<int>(height / spacing) + 1));
 }
 

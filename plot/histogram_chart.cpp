@@ -57,6 +57,9 @@ Figure histogramChart(const HistogramData& data, const ChartOptions& options) {
     notes.emplace_back(line);
   }
   if (data.nominal) notes.push_back(w.nominal + " " + withUnit(*data.nominal));
+  if (data.accept)
+    notes.push_back(w.tuning_window + " (" + w.shaded + ") " + withUnit(data.accept->first) +
+                    " \u2026 " + withUnit(data.accept->second));
   const double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
 
   // The x range: the bins, the nominal value, and the acceptable range where

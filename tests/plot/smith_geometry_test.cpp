@@ -5,6 +5,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <numbers>
 
 namespace antenna::plot {
 namespace {
@@ -103,7 +104,7 @@ TEST(SmithGeometry, TuningWindowOutlineLiesOnItsEdges) {
     ASSERT_EQ(outline.size(), 48u);
     for (const Z& g : outline) {
       const Z z = impedanceFromGamma(g, Zref);
-      const double m = std::abs(z) / Zref, deg = std::arg(z) * 180 / M_PI;
+      const double m = std::abs(z) / Zref, deg = std::arg(z) * 180 / std::numbers::pi;
       const bool onMagnitudeEdge = std::abs(m - 0.9) < 1e-9 || std::abs(m - 1.1) < 1e-9;
       const bool onPhaseEdge = std::abs(std::abs(deg) - 10) < 1e-9;
       EXPECT_TRUE(onMagnitudeEdge || onPhaseEdge) << m << " " << deg;
