@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "rf/carrier.h"
@@ -70,7 +71,12 @@ std::optional<std::string> pointProblem(const ImpedancePoint& p, std::size_t ind
   return std::nullopt;
 }
 
+// A parameter the data do not fix has an infinite variance; 0 * inf must not
+// turn that into NaN when the value underflowed to 0.
 FittedValue withSigma(double value, double relativeVariance) {
+  if (!std::isfinite(value) || !std::isfinite(relativeVariance) || relativeVariance < 0) {
+    return {value, std::numeric_limits<double>::infinity()};
+  }
   return {value, std::abs(value) * std::sqrt(relativeVariance)};
 }
 
@@ -119,10 +125,11 @@ CoilFit fitCoil(std::span<const ImpedancePoint> measured, const CoilFitOptions& 
   }
 
   std::vector<ImpedancePoint> used;
+  std::vector<ImpedancePoint> inBand;  // the used and the dropped
   for (const auto& p : sorted) {
     if (p.f_Hz < options.from_Hz || p.f_Hz > options.to_Hz) {
       ++fit.pointsOutsideBand;
-    } else if (p.Z_ohm.real() < 0) {
+    } else if (inBand.push_back(p); p.Z_ohm.real() < 0) {
       ++fit.pointsDropped;  // |S11| > 1: a passive coil cannot reflect more than it receives
     } else {
       used.push_back(p);
@@ -181,7 +188,10 @@ CoilFit fitCoil(std::span<const ImpedancePoint> measured, const CoilFitOptions& 
     const double b = coil.k_ohm_per_rootHz * std::sqrt(kCarrier_Hz);
     const double variance = a * a * c[kParamRdc][kParamRdc] + b * b * c[kParamSkin][kParamSkin] +
                             2 * a * b * c[kParamRdc][kParamSkin];
-    fit.R_ohm = {a + b, std::sqrt(variance)};
+    const bool fixed =
+        std::isfinite(c[kParamRdc][kParamRdc]) && std::isfinite(c[kParamSkin][kParamSkin]);
+    fit.R_ohm = {a + b, fixed && variance >= 0 ? std::sqrt(variance)
+                                               : std::numeric_limits<double>::infinity()};
   } else {
     fit.R_ohm = fit.Rdc_ohm;
   }
@@ -198,6 +208,13 @@ CoilFit fitCoil(std::span<const ImpedancePoint> measured, const CoilFitOptions& 
                   "the best coil the fit finds misses the measurement by " +
                       digits(fit.residual_pct) + " % rms: these data do not look like a coil " +
                       "(a ferrite far past its useful band, a capacitor, or a whole network?)");
+  }
+  // The search keeps L positive, but data without a visible inductance drive it
+  // towards 0 (ln L towards minus infinity): L not positive, in effect.
+  if (!(fit.L_H.value > 2 * fit.L_H.sigma)) {
+    return refuse(fit, CoilFitRefusalReason::kNotInductive,
+                  "the fit finds no inductance distinguishable from zero in these data: this is "
+                  "not a coil, or its reactance is lost in R at these frequencies");
   }
   if (kCarrier_Hz < fit.bandFrom_Hz || kCarrier_Hz > fit.bandTo_Hz) {
     warn(fit, CoilFitWarningKind::kCarrierOutsideBand,
@@ -226,6 +243,19 @@ CoilFit fitCoil(std::span<const ImpedancePoint> measured, const CoilFitOptions& 
                      "the analyser's IF bandwidth");
   warnIfUndetermined(fit, fit.C_F, "the self-capacitance",
                      "sweep up to or across the self-resonance to fix it");
+  // Re Z < 0 also comes from noise alone when the noise on Re Z is as large as
+  // R (a high-Q coil on a noisy analyser); leaving those points out then keeps
+  // only the upward errors and raises R. Refit with them to see.
+  if (fit.pointsDropped > 0) {
+    const auto all = leastSquaresCoil(inBand, coil, options.skin);
+    const double allR_ohm = seriesResistance_ohm(all.coil, kCarrier_Hz);
+    if (std::isfinite(allR_ohm) && std::abs(allR_ohm - fit.R_ohm.value) > 2 * fit.R_ohm.sigma) {
+      warn(fit, CoilFitWarningKind::kDroppedPointsRaiseR,
+           "leaving out the points with Re Z < 0 moves R at 13.56 MHz from " + digits(allR_ohm) +
+               " Ohm (all points) to " + digits(fit.R_ohm.value) +
+               " Ohm: the noise on Re Z is as large as R, so R is an upper estimate");
+    }
+  }
   if (best->stoppedAtLimit) {
     warn(fit, CoilFitWarningKind::kSearchStoppedAtLimit,
          "the least squares stopped at its evaluation limit before it converged");

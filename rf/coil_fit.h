@@ -62,7 +62,7 @@ enum class CoilFitRefusalReason {
   kInvalidPoint,        // a frequency not finite and positive, an impedance not finite
   kDuplicateFrequency,  // two points at one frequency
   kTooFewPoints,        // fewer usable points in the band than parameters + margin
-  kNotInductive,        // Im Z at the low end not positive: L would not be positive
+  kNotInductive,        // Im Z at the low end not positive, or L not clear of 0 by 2 sigma
   kSearchFailed,        // the least squares found no finite minimum from any start
   kModelDoesNotFit,     // rms relative residual above kCoilFitRefusalResidual_pct
 };
@@ -73,6 +73,7 @@ struct CoilFitRefusal {
 
 enum class CoilFitWarningKind {
   kActivePointsDropped,   // points with Re Z < 0 (|S11| > 1) left out, counted
+  kDroppedPointsRaiseR,   // with those points R would be lower by over 2 sigma
   kCarrierOutsideBand,    // 13.56 MHz not inside the band used: L and R extrapolated
   kResidualTooLarge,      // rms relative residual above kCoilFitResidualLimit_pct
   kInductanceFalls,       // L falls with frequency (a ferrite): constant L does not hold

@@ -27,13 +27,17 @@ bool usable(const SkinCoil& coil) {
 double lowEndInductance_H(std::span<const ImpedancePoint> sorted) {
   std::size_t used = std::max<std::size_t>(3, sorted.size() / 10);
   if (const auto resonance = selfResonanceCrossing_Hz(sorted)) {
-    const auto belowHalf = static_cast<std::size_t>(
-        std::lower_bound(sorted.begin(), sorted.end(), *resonance / 2,
-                         [](const ImpedancePoint& p, double f) { return p.f_Hz < f; }) -
-        sorted.begin());
-    // A sweep that starts close to the resonance still gives a slope from its
-    // lowest three points, too high but on the right side.
-    used = std::min(used, std::max<std::size_t>(belowHalf, 3));
+    auto countBelow = [&](double f_Hz) {
+      return static_cast<std::size_t>(
+          std::lower_bound(sorted.begin(), sorted.end(), f_Hz,
+                           [](const ImpedancePoint& p, double f) { return p.f_Hz < f; }) -
+          sorted.begin());
+    };
+    // Below half the resonance Im Z / w is within a third of L; a coarse sweep
+    // with nothing there still has its points below the resonance, too high but
+    // on the right side. Points above it would pull the slope negative.
+    const std::size_t belowHalf = countBelow(*resonance / 2);
+    used = std::min(used, belowHalf > 0 ? belowHalf : countBelow(*resonance));
   }
   used = std::min(used, sorted.size());
   double wx = 0;

@@ -26,7 +26,8 @@ namespace antenna::rf {
 
 // Least-squares slope of Im Z against w through the origin over the lowest
 // tenth of the points (at least 3), kept below half the self-resonance when the
-// sweep crosses it. Not positive when the low end is not inductive.
+// sweep crosses it (below the resonance itself when no point lies that low).
+// Not positive when the low end is not inductive.
 double lowEndInductance_H(std::span<const ImpedancePoint> sorted);
 
 // Where Im Z falls through zero next to the |Z| peak, interpolated linearly in

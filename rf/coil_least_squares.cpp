@@ -137,7 +137,7 @@ CoilLeastSquares leastSquaresCoil(std::span<const ImpedancePoint> points, const 
 
   RelativeResiduals residuals(points, layout);
   Eigen::LevenbergMarquardt<RelativeResiduals> search(residuals);
-  search.parameters.maxfev = 2000;
+  search.parameters.maxfev = 500;
   search.parameters.ftol = 1e-12;
   search.parameters.xtol = 1e-12;
   const auto status = search.minimize(x);

@@ -38,7 +38,7 @@ struct RoundTrip {
   bool skin;
   double noise;  // fraction of |Z|, each of Re and Im
   std::uint64_t seed;
-  Warnings expected;  // besides points dropped with Re Z < 0, which noise may cause
+  Warnings expected;  // besides points dropped with Re Z < 0 and what that does to R
 };
 
 // The bound the noise justifies, worked out from the coil that made the data
@@ -110,7 +110,11 @@ TEST_P(CoilFitRoundTrip, ReturnsTheCoilThatMadeTheData) {
   Warnings got;
   for (const auto& w : fit.warnings) {
     EXPECT_FALSE(w.text.empty());
-    if (w.kind != CoilFitWarningKind::kActivePointsDropped) got.insert(w.kind);
+    // Noise alone gives a high-Q coil points with Re Z < 0.
+    if (w.kind != CoilFitWarningKind::kActivePointsDropped &&
+        w.kind != CoilFitWarningKind::kDroppedPointsRaiseR) {
+      got.insert(w.kind);
+    }
   }
   EXPECT_EQ(got, t.expected);
 }

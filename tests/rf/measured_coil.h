@@ -26,6 +26,23 @@ inline std::vector<ImpedancePoint> linearSweep(const SkinCoil& coil, double from
   return sweep;
 }
 
+// A coil on ferrite: its inductance relaxes as L(f) = L_air + dL / (1 + j f/f_r)
+// (a Debye relaxation of the permeability), so L' falls with frequency and the
+// loss L'' shows up as series resistance w L''.
+inline std::vector<ImpedancePoint> ferriteSweep(double Lair_H, double dL_H, double relaxation_Hz,
+                                                double R_ohm, double C_F, double from_Hz,
+                                                double to_Hz, int points) {
+  std::vector<ImpedancePoint> sweep;
+  for (int i = 0; i < points; ++i) {
+    const double f = from_Hz + (to_Hz - from_Hz) * i / (points - 1);
+    const double w = 2 * std::numbers::pi * f;
+    const auto L = Lair_H + dL_H / std::complex<double>(1, f / relaxation_Hz);
+    const auto series = R_ohm + std::complex<double>(0, w) * L;
+    sweep.push_back({f, 1.0 / (1.0 / series + std::complex<double>(0, w * C_F))});
+  }
+  return sweep;
+}
+
 class NormalDraws {
  public:
   explicit NormalDraws(std::uint64_t seed) : engine_(seed) {}
