@@ -36,6 +36,10 @@ inline constexpr std::size_t kCoilFitPointMargin = 3;
 // A parameter whose standard uncertainty exceeds this fraction of its value is
 // named as not determined by the sweep.
 inline constexpr double kCoilFitUndeterminedFraction = 0.3;
+// L must stand this many standard uncertainties clear of 0. Data without a
+// visible inductance (a resistor, say) fit as a coil whose L and C cancel
+// (L / C = R^2 is a constant-resistance network), with L known to 30..50 %.
+inline constexpr double kCoilFitInductanceSignificance = 3.0;
 // L is taken as falling with frequency (a ferrite) when the local inductance
 // falls by more than this across the band and the fall stands this many
 // standard errors clear of the noise.
@@ -62,7 +66,7 @@ enum class CoilFitRefusalReason {
   kInvalidPoint,        // a frequency not finite and positive, an impedance not finite
   kDuplicateFrequency,  // two points at one frequency
   kTooFewPoints,        // fewer usable points in the band than parameters + margin
-  kNotInductive,        // Im Z at the low end not positive, or L not clear of 0 by 2 sigma
+  kNotInductive,        // Im Z at the low end not positive, or L not clear of 0 (3 sigma)
   kSearchFailed,        // the least squares found no finite minimum from any start
   kModelDoesNotFit,     // rms relative residual above kCoilFitRefusalResidual_pct
 };

@@ -11,7 +11,8 @@
 //    -1/L, fitted by linear least squares.
 //   The reference pages' coil (0.7 uH, 1.7 Ohm, 9.12 pF) resonates by itself at
 //   1 / (2 pi sqrt(LC)) = 62.99 MHz; swept over 1..100 MHz its Im Z falls
-//   through zero there, and the crossing gives C = 9.12 pF back from L.
+//   through zero there (the crossing lands within 0.1 % of it), and the low-end
+//   slope gives L within 3 %: a start inside the right minimum's valley.
 // Every function takes the points sorted by frequency, with finite positive
 // frequencies and finite non-zero impedances.
 #include <optional>

@@ -67,6 +67,14 @@ const Verdict kVerdicts[] = {
      CoilFitRefusalReason::kNotInductive,
      {},
      "not inductive"},
+    {"resistor_in_noise",
+     [] {
+       return withNoise(linearSweep({1e-15, 50, 0, 1e-18}, 1e6, 30e6, 101), 0.01, 7);
+     },
+     {},
+     CoilFitRefusalReason::kNotInductive,
+     {},
+     "not"},
     {"sweep_starting_above_the_self_resonance",
      [] { return linearSweep(kPublished, 70e6, 100e6, 61); },
      {},
