@@ -62,12 +62,14 @@ std::optional<std::string> optionsProblem(const CoilFitOptions& options) {
 }
 
 std::optional<std::string> pointProblem(const ImpedancePoint& p, std::size_t index) {
-  const std::string which = "point " + count(index + 1);
-  if (!finitePositive(p.f_Hz)) return which + ": the frequency is not a finite number above 0";
+  auto which = [&] { return "point " + count(index + 1); };
+  if (!finitePositive(p.f_Hz)) return which() + ": the frequency is not a finite number above 0";
   if (!std::isfinite(p.Z_ohm.real()) || !std::isfinite(p.Z_ohm.imag())) {
-    return which + " (" + mhz(p.f_Hz) + "): the impedance is not a finite number";
+    return which() + " (" + mhz(p.f_Hz) + "): the impedance is not a finite number";
   }
-  if (p.Z_ohm == 0.0) return which + " (" + mhz(p.f_Hz) + "): the impedance is 0, a short circuit";
+  if (p.Z_ohm == 0.0) {
+    return which() + " (" + mhz(p.f_Hz) + "): the impedance is 0, a short circuit";
+  }
   return std::nullopt;
 }
 
