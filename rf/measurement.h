@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "rf/impedance_point.h"
+
 namespace antenna::rf {
 
-struct MeasuredPoint {
-  double f_Hz = 0;
-  std::complex<double> Z_ohm;
-};
+using MeasuredPoint = ImpedancePoint;
 
 // What the numbers were before they became impedances, for messages and for
 // anyone who wants the reflection back (rf/reflection.h converts both ways).
