@@ -9,19 +9,21 @@ set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-0}
 here=$(cd "$(dirname "$0")" && pwd)
-fuzzers=(field_text measurement)
+fuzzers=(field_text measurement request)
 share=$((seconds / ${#fuzzers[@]}))
 
 seeds() {
   case $1 in
     field_text) echo "$here/corpus" ;;
     measurement) echo "$here/corpus-measurement" ;;
+    request) echo "$here/corpus-request" ;;
   esac
 }
 grown() {
   case $1 in
     field_text) echo "$build/corpus" ;;
     measurement) echo "$build/corpus-measurement" ;;
+    request) echo "$build/corpus-request" ;;
   esac
 }
 
@@ -36,6 +38,9 @@ fuzz_command() {
     # slow the search.
     measurement)
       command=("$build/measurement_fuzzer" -dict="$here/measurement.dict" -max_len=4096) ;;
+    # A request line names a handful of keys; a Touchstone text inside one
+    # may run longer.
+    request) command=("$build/request_fuzzer" -dict="$here/request.dict" -max_len=8192) ;;
   esac
   # An input that takes ten seconds is a fault of its own.
   command+=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/crashes/$name-"
