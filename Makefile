@@ -21,8 +21,8 @@ run: build
 	@scripts/run-design-tool.sh $(BUILD)
 
 screenshots: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/calculator/antenna_calculator_screenshots $(BUILD)/screenshots
-	@QT_QPA_PLATFORM=offscreen $(BUILD)/design_tool/antenna_design_tool_screenshots $(BUILD)/screenshots
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_calculator_screenshots $(BUILD)/screenshots
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_design_tool_screenshots $(BUILD)/screenshots
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -119,8 +119,8 @@ windows-configure:
 # static: copy any of them alone to a Windows machine.
 windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_design_tool antenna_calculator antenna_calc
-	@echo $(WINDOWS_BUILD)/design_tool/antenna_design_tool.exe
-	@echo $(WINDOWS_BUILD)/calculator/antenna_calculator.exe
+	@echo $(WINDOWS_BUILD)/win32/antenna_design_tool.exe
+	@echo $(WINDOWS_BUILD)/win32/antenna_calculator.exe
 	@echo $(WINDOWS_BUILD)/cli/antenna_calc.exe
 
 # The Windows zip, $(WINDOWS_BUILD)/packages/antenna-design-tool-<version>-win64.zip:
@@ -132,7 +132,7 @@ package-windows: windows-configure
 
 # The Windows design tool under wine on the current display.
 run-windows: windows
-	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/design_tool/antenna_design_tool.exe
+	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/win32/antenna_design_tool.exe
 
 # A picture of every page of both Windows programs, drawn under wine on a
 # private Xvfb, into build-windows/screenshots/ (beside `make screenshots`).
@@ -140,8 +140,8 @@ WINE_GUI_RUN = cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
 	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui
 screenshots-windows: windows-configure
 	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots antenna_design_tool_screenshots
-	@$(WINE_GUI_RUN) calculator/antenna_calculator_screenshots.exe screenshots
-	@$(WINE_GUI_RUN) design_tool/antenna_design_tool_screenshots.exe screenshots
+	@$(WINE_GUI_RUN) win32/antenna_calculator_screenshots.exe screenshots
+	@$(WINE_GUI_RUN) win32/antenna_design_tool_screenshots.exe screenshots
 
 test-windows: windows-configure
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null

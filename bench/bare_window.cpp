@@ -17,7 +17,7 @@
 
 #include "bench/first_frame_probe.h"
 #ifdef BARE_WINDOW_WITH_FONTS
-#include "ui/bundled_fonts.h"
+#include "qt/controls/bundled_fonts.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
 #ifdef BARE_WINDOW_WITH_FONTS
-  antenna::ui::loadBundledFonts();
-  QApplication::setFont(antenna::ui::windowFont());
+  antenna::qt::loadBundledFonts();
+  QApplication::setFont(antenna::qt::windowFont());
 #endif
   QWidget window(nullptr, flags);
   window.resize(width, height);

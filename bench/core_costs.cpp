@@ -13,11 +13,11 @@
 #include "core/format_general.h"
 #include "core/parse_field_number.h"
 #include "core/round_to_float32.h"
-#include "pages/logic/calculator_buttons.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/logic/click_handlers.h"
-#include "pages/logic/memory_fields.h"
-#include "pages/logic/start_texts.h"
+#include "logic/calculator_buttons.h"
+#include "logic/calculator_session.h"
+#include "logic/click_handlers.h"
+#include "logic/memory_fields.h"
+#include "logic/start_texts.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // antenna_design_tool's start-up, line for line as its main, with a probe that
 // ends the process right after the window's first frame (see first_frame_probe.h).
 #include "bench/first_frame_probe.h"
-#include "design_tool/design_tool_window.h"
-#include "pages/program_title.h"
-#include "ui/application_startup.h"
+#include "forms/program_title.h"
+#include "qt/controls/application_startup.h"
+#include "qt/design_tool_window.h"
 
 int main(int argc, char** argv) {
-  auto app = antenna::ui::startApplication(argc, argv, QString::fromUtf8(antenna::kProgramTitle));
-  DesignToolWindow Form1;
-  antenna::ui::watchRegionalSettings(&Form1);
+  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
+  antenna::qt::DesignToolWindow Form1;
+  antenna::qt::watchRegionalSettings(&Form1);
   antenna::bench::FirstFrameProbe probe(&Form1);
   Form1.show();
   return app->exec();

@@ -14,7 +14,7 @@
 // pass, so a zero timer started inside the window's paint fires only once the
 // whole frame has been drawn and flushed.
 //
-//   CalculatorWindow Form1;
+//   antenna::qt::CalculatorWindow Form1;
 //   FirstFrameProbe probe(&Form1);   // before show()
 //   Form1.show();
 //   return app->exec();              // returns right after the first frame

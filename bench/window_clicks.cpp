@@ -24,16 +24,16 @@
 #include <string>
 #include <vector>
 
-#include "pages/calculator_page_set.h"
-#include "pages/program_title.h"
-#include "ui/application_startup.h"
-#include "ui/picture_box.h"
-#include "ui/picture_decoder.h"
-#include "ui/tabbed_notebook.h"
+#include "forms/program_title.h"
+#include "qt/calculator_page_set.h"
+#include "qt/controls/application_startup.h"
+#include "qt/controls/picture_box.h"
+#include "qt/controls/picture_decoder.h"
+#include "qt/controls/tabbed_notebook.h"
 
 namespace {
 
-using antenna::CalculatorPageSet;
+using antenna::qt::CalculatorPageSet;
 using antenna::Program;
 
 struct Road {
@@ -111,12 +111,12 @@ void registerPictures() {
   for (const FirstFramePicture& p : kFirstFramePictures) {
     const std::string id = p.id;
     benchmark::RegisterBenchmark(("picture/decode/" + id).c_str(), [id](benchmark::State& state) {
-      for (auto _ : state) benchmark::DoNotOptimize(antenna::loadPicture(id));
+      for (auto _ : state) benchmark::DoNotOptimize(antenna::qt::loadPicture(id));
     });
     const QSize box = p.box;
     benchmark::RegisterBenchmark(("picture/scale/" + id).c_str(), [id, box](benchmark::State& state) {
-      const QImage picture = antenna::loadPicture(id);
-      for (auto _ : state) benchmark::DoNotOptimize(antenna::scaleWithoutSmoothing(picture, box));
+      const QImage picture = antenna::qt::loadPicture(id);
+      for (auto _ : state) benchmark::DoNotOptimize(antenna::qt::scaleWithoutSmoothing(picture, box));
     });
   }
 }
@@ -126,7 +126,7 @@ void registerPictures() {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  auto app = antenna::ui::startApplication(argc, argv, QString::fromUtf8(antenna::kProgramTitle));
+  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
   std::vector<Pages> all;
   for (const Road& road : kRoads) {
     all.push_back(buildPages(road));

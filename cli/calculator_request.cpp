@@ -8,9 +8,9 @@
 #include "cli/request_fields.h"
 #include "core/arithmetic_environment.h"
 #include "core/decimal_separator.h"
-#include "pages/logic/calculator_field_names.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/logic/click_handlers.h"
+#include "logic/calculator_field_names.h"
+#include "logic/calculator_session.h"
+#include "logic/click_handlers.h"
 
 namespace antenna::cli {
 namespace {

@@ -1,9 +1,9 @@
 # How a window test is added: one Qt Test executable, registered with CTest
 # and run on the offscreen platform (no display needed).
 #
-#   antenna_add_test(ui_memo_test SOURCES memo_test.cpp LIBRARIES antenna_ui Qt6::Test)
-#   antenna_add_tests(PREFIX ui LIBRARIES antenna_ui Qt6::Test)
-#     -> ui_<file> for every *_test.cpp in the calling folder
+#   antenna_add_test(qt_controls_memo_test SOURCES memo_test.cpp LIBRARIES antenna_qt_controls Qt6::Test)
+#   antenna_add_tests(PREFIX qt_controls LIBRARIES antenna_qt_controls Qt6::Test)
+#     -> qt_controls_<file> for every *_test.cpp in the calling folder
 #
 # Optional: DEFINITIONS (compile definitions), TIMEOUT (seconds), LABELS.
 function(antenna_add_test name)

@@ -17,8 +17,8 @@
 #
 # Resource names: a picture is an RCDATA resource named by its id ("Image8"),
 # holding resources/pictures/<id>.jpg or .bmp unchanged; the fonts are
-# resources of type ANTENNAFONT. ui/win32/picture_resources.h and
-# ui/win32/bundled_fonts.h read them.
+# resources of type ANTENNAFONT. win32/controls/picture_resources.h and
+# win32/controls/bundled_fonts.h read them.
 enable_language(RC)
 
 set(ANTENNA_WIN32_VERSION "${PROJECT_VERSION}" CACHE STRING "Version in the Windows programs' version resource")

@@ -10,7 +10,7 @@ picture has no name, a field is not named by its caption, or the new value
 was not announced.
 
 Needs an X display and a session bus with the accessibility bus on it:
-  xvfb-run -a dbus-run-session -- scripts/check-accessibility.py build/calculator/antenna_calculator
+  xvfb-run -a dbus-run-session -- scripts/check-accessibility.py build/qt/antenna_calculator
 (Debian packages python3-gi, gir1.2-atspi-2.0, at-spi2-core.) A manual
 check, not part of `make test`.
 """

@@ -4,7 +4,7 @@
 # plainly what is missing and how to look at the program anyway.
 set -euo pipefail
 build=${1:-build}
-program="$build/design_tool/antenna_design_tool"
+program="$build/qt/antenna_design_tool"
 if [ ! -x "$program" ]; then
   echo "run-design-tool: $program is not built (make build)" >&2
   exit 1

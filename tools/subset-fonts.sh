@@ -4,7 +4,7 @@
 #   AntennaUiSansSC-Regular.otf, -Bold.otf from Noto Sans CJK SC   (Chinese in captions, prompts)
 #   AntennaUiSerifSC-Bold.otf              from Noto Serif CJK SC Bold (the title banner)
 # The CJK ones hold printable ASCII plus every CJK character that appears in
-# the window sources (pages/, calculator/, design_tool/, ui/) and a small fixed
+# the window sources (logic/, forms/, qt/, win32/) and a small fixed
 # set; the Latin ones printable ASCII, Latin-1, Greek (Ω, µ) and the common
 # punctuation.
 #
@@ -54,7 +54,7 @@ fixed = "先计算别的参数天线设计工具计算器，。：；（）！�
 ranges = [(0x2E80, 0x9FFF), (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)]
 def cjk(c): return any(lo <= ord(c) <= hi for lo, hi in ranges)
 chars = set(c for c in fixed)
-for d in ("pages", "calculator", "design_tool", "ui"):
+for d in ("logic", "forms", "qt", "win32"):
     for p in sorted((root / d).rglob("*")):
         if p.suffix in (".cpp", ".h") and p.is_file():
             chars.update(c for c in p.read_text(encoding="utf-8", errors="ignore") if cjk(c))

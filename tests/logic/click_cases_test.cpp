@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "logic_fixture.h"
-#include "pages/logic/calculator_session.h"
+#include "logic/calculator_session.h"
 #include "tests/support/worked_examples.h"
 
 namespace antenna::testing {

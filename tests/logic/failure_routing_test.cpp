@@ -8,11 +8,11 @@
 
 #include "core/calc_fault.h"
 #include "logic_fixture.h"
-#include "pages/logic/calculator_field_table.h"
-#include "pages/logic/calculator_buttons.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/logic/click_handlers.h"
-#include "pages/logic/start_texts.h"
+#include "logic/calculator_field_table.h"
+#include "logic/calculator_buttons.h"
+#include "logic/calculator_session.h"
+#include "logic/click_handlers.h"
+#include "logic/start_texts.h"
 
 namespace antenna::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "logic_fixture.h"
-#include "pages/logic/calculator_buttons.h"
-#include "pages/logic/click_handlers.h"
-#include "pages/logic/start_texts.h"
+#include "logic/calculator_buttons.h"
+#include "logic/click_handlers.h"
+#include "logic/start_texts.h"
 #include "tests/support/worked_examples.h"
 
 namespace antenna::testing {

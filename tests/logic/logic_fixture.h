@@ -9,8 +9,8 @@
 
 #include "core/arithmetic_environment.h"
 #include "core/decimal_separator.h"
-#include "pages/logic/memory_fields.h"
-#include "pages/logic/report_sink.h"
+#include "logic/memory_fields.h"
+#include "logic/report_sink.h"
 
 namespace antenna::testing {
 

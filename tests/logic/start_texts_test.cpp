@@ -5,9 +5,9 @@
 #include <string>
 
 #include "logic_fixture.h"
-#include "pages/logic/calculator_field_names.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/logic/start_texts.h"
+#include "logic/calculator_field_names.h"
+#include "logic/calculator_session.h"
+#include "logic/start_texts.h"
 #include "tests/support/worked_examples.h"
 
 namespace antenna::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "logic_fixture.h"
-#include "pages/logic/calculator_field_names.h"
-#include "pages/logic/calculator_session.h"
+#include "logic/calculator_field_names.h"
+#include "logic/calculator_session.h"
 #include "tests/support/worked_examples.h"
 
 namespace antenna::testing {

@@ -5,10 +5,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "ui/picture_box.h"
-#include "ui/picture_decoder.h"
+#include "qt/controls/picture_box.h"
+#include "qt/controls/picture_decoder.h"
 
 using namespace antenna;
+using namespace antenna::qt;
 using Mode = PictureBox::Mode;
 
 Q_DECLARE_METATYPE(PictureBox::Mode)

@@ -5,11 +5,12 @@
 #include <QtTest>
 #include <QWidget>
 
+#include "qt/controls/picture_box.h"
+#include "qt/controls/picture_decoder.h"
 #include "resources/picture_catalogue.h"
-#include "ui/picture_box.h"
-#include "ui/picture_decoder.h"
 
 using namespace antenna;
+using namespace antenna::qt;
 
 class PictureCompactSetTest : public QObject {
   Q_OBJECT

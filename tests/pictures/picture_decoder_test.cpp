@@ -6,10 +6,11 @@
 #include <QtTest>
 #include <functional>
 
+#include "qt/controls/picture_decoder.h"
 #include "resources/picture_catalogue.h"
-#include "ui/picture_decoder.h"
 
 using namespace antenna;
+using namespace antenna::qt;
 
 namespace {
 

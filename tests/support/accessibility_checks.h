@@ -9,10 +9,10 @@
 #include <QTest>
 #include <vector>
 
-#include "pages/calculator_page_set.h"
-#include "ui/form_label.h"
-#include "ui/layout_table.h"
-#include "ui/picture_box.h"
+#include "qt/calculator_page_set.h"
+#include "qt/controls/form_label.h"
+#include "qt/controls/layout_table.h"
+#include "qt/controls/picture_box.h"
 
 namespace accessibility_test {
 
@@ -64,7 +64,7 @@ inline void verifyFieldName(QWidget& form) {
   QFETCH(QString, field);
   QFETCH(QString, name);
   QFETCH(QString, description);
-  auto* edit = antenna::ui::control<QWidget>(&form, field.toUtf8().constData());
+  auto* edit = antenna::qt::control<QWidget>(&form, field.toUtf8().constData());
   QAccessibleInterface* iface = accessible(edit);
   QVERIFY(iface);
   QCOMPARE(iface->role(), QAccessible::EditableText);
@@ -76,7 +76,7 @@ inline void verifyFieldName(QWidget& form) {
 // when it is clicked; never a nameless filler, never its group box's caption.
 // "" or the first label read wrongly.
 inline QString misreadLabel(QWidget& form) {
-  for (auto* label : form.findChildren<antenna::ui::FormLabel*>()) {
+  for (auto* label : form.findChildren<antenna::qt::FormLabel*>()) {
     QAccessibleInterface* iface = accessible(label);
     const QAccessible::Role expected =
         label->isClickable() ? QAccessible::Link : QAccessible::StaticText;
@@ -95,7 +95,7 @@ inline QString misreadLabel(QWidget& form) {
 // first picture described wrongly.
 inline QString misreadPicture(QWidget& form) {
   QStringList seen;
-  for (auto* box : form.findChildren<antenna::PictureBox*>()) {
+  for (auto* box : form.findChildren<antenna::qt::PictureBox*>()) {
     QAccessibleInterface* iface = accessible(box);
     if (!iface || iface->role() != QAccessible::Graphic) {
       return box->objectName() + QStringLiteral(" is not read as a picture");
@@ -118,9 +118,9 @@ inline void verifyEveryLabelAndPicture(QWidget& form) {
 
 // A value label is read with its value, whatever was written last, and
 // described by its caption.
-inline void verifyValueLabel(QWidget& form, antenna::CalculatorPageSet& pages, const char* label,
+inline void verifyValueLabel(QWidget& form, antenna::qt::CalculatorPageSet& pages, const char* label,
                              const QString& caption, const QString& value) {
-  auto* shown = antenna::ui::control<antenna::ui::FormLabel>(&form, label);
+  auto* shown = antenna::qt::control<antenna::qt::FormLabel>(&form, label);
   QCOMPARE(accessible(shown)->text(QAccessible::Description), caption);
   pages.setText(label, value.toStdString());
   QCOMPARE(accessible(shown)->text(QAccessible::Name), value);

@@ -23,9 +23,9 @@
 #include <initializer_list>
 #include <optional>
 
+#include "qt/controls/form_label.h"
+#include "qt/controls/tabbed_notebook.h"
 #include "tests/support/window_driver.h"
-#include "ui/form_label.h"
-#include "ui/tabbed_notebook.h"
 
 namespace window_test {
 
@@ -57,7 +57,7 @@ inline std::optional<QRect> inkIn(const QImage& image, const QRect& area) {
 // coordinates; nothing for a widget without one (a fixed-size label keeps
 // the box it was given, and may cut its caption).
 inline std::optional<QRect> captionArea(QWidget* widget) {
-  if (auto* label = qobject_cast<antenna::ui::FormLabel*>(widget)) {
+  if (auto* label = qobject_cast<antenna::qt::FormLabel*>(widget)) {
     if (!label->autoSize()) return std::nullopt;
     return label->rect();
   }
@@ -99,13 +99,13 @@ inline bool liesAbove(QWidget* other, QWidget* widget) {
   if (other->isAncestorOf(widget) || widget->isAncestorOf(other)) return false;
   QWidget* shared = widget->parentWidget();
   while (shared && !shared->isAncestorOf(other)) shared = shared->parentWidget();
-  if (!shared || qobject_cast<antenna::ui::TabbedNotebook*>(shared)) return false;
+  if (!shared || qobject_cast<antenna::qt::TabbedNotebook*>(shared)) return false;
   const QObjectList& stack = shared->children();  // painted in this order
   return stack.indexOf(branchOf(shared, other)) > stack.indexOf(branchOf(shared, widget));
 }
 
 inline QString describe(QWidget* widget, const QRect& ink) {
-  const auto* label = qobject_cast<antenna::ui::FormLabel*>(widget);
+  const auto* label = qobject_cast<antenna::qt::FormLabel*>(widget);
   const auto* radio = qobject_cast<QRadioButton*>(widget);
   const QString caption = label ? label->text() : radio ? radio->text() : QString();
   return QStringLiteral("%1 \"%2\" ink x %3..%4, y %5..%6")

@@ -21,9 +21,9 @@
 #include <initializer_list>
 #include <memory>
 
+#include "qt/controls/edit_field.h"
+#include "qt/controls/memo.h"
 #include "tests/support/window_driver.h"
-#include "ui/edit_field.h"
-#include "ui/memo.h"
 
 namespace paste_test {
 
@@ -60,28 +60,28 @@ inline std::unique_ptr<QMimeData> clipboardData(Clipboard kind) {
 
 // The widget that takes the keys, clicks and drops of a field.
 inline QWidget* inputWidget(QWidget* field) {
-  if (auto* memo = qobject_cast<antenna::ui::Memo*>(field)) return memo->viewport();
+  if (auto* memo = qobject_cast<antenna::qt::Memo*>(field)) return memo->viewport();
   return field;
 }
 
 inline QString fieldText(QWidget* field) {
-  if (auto* memo = qobject_cast<antenna::ui::Memo*>(field)) return memo->toPlainText();
-  return static_cast<antenna::ui::EditField*>(field)->text();
+  if (auto* memo = qobject_cast<antenna::qt::Memo*>(field)) return memo->toPlainText();
+  return static_cast<antenna::qt::EditField*>(field)->text();
 }
 
 inline void setFieldText(QWidget* field, const QString& text) {
-  if (auto* memo = qobject_cast<antenna::ui::Memo*>(field)) {
+  if (auto* memo = qobject_cast<antenna::qt::Memo*>(field)) {
     memo->setPlainText(text);
   } else {
-    static_cast<antenna::ui::EditField*>(field)->setText(text);
+    static_cast<antenna::qt::EditField*>(field)->setText(text);
   }
 }
 
 inline void selectAll(QWidget* field) {
-  if (auto* memo = qobject_cast<antenna::ui::Memo*>(field)) {
+  if (auto* memo = qobject_cast<antenna::qt::Memo*>(field)) {
     memo->selectAll();
   } else {
-    static_cast<antenna::ui::EditField*>(field)->selectAll();
+    static_cast<antenna::qt::EditField*>(field)->selectAll();
   }
 }
 
@@ -126,9 +126,9 @@ inline QString pasteInto(QWidget& form, QWidget* field, Clipboard kind, PasteWay
   const QString after = fieldText(field);
   setFieldText(field, before);
 
-  const int limit = qobject_cast<antenna::ui::Memo*>(field)
+  const int limit = qobject_cast<antenna::qt::Memo*>(field)
                         ? int(hugeText().size())
-                        : static_cast<antenna::ui::EditField*>(field)->maxLength();
+                        : static_cast<antenna::qt::EditField*>(field)->maxLength();
   const QString name = field->objectName();
   if (kind != Clipboard::HugeText) {
     if (after == before) return QString();
@@ -172,8 +172,8 @@ inline void addPasteRows() {
 // Every edit field and memo of the form.
 inline QList<QWidget*> pasteTargets(QWidget& form) {
   QList<QWidget*> targets;
-  for (auto* edit : form.findChildren<antenna::ui::EditField*>()) targets << edit;
-  for (auto* memo : form.findChildren<antenna::ui::Memo*>()) targets << memo;
+  for (auto* edit : form.findChildren<antenna::qt::EditField*>()) targets << edit;
+  for (auto* memo : form.findChildren<antenna::qt::Memo*>()) targets << memo;
   return targets;
 }
 
@@ -184,7 +184,7 @@ inline void pasteIntoEveryField(QWidget& form, std::initializer_list<const char*
   QFETCH(PasteWay, way);
   const QList<QWidget*> targets = pasteTargets(form);
   for (const char* memo : memos) {
-    QVERIFY(targets.contains(antenna::ui::control<antenna::ui::Memo>(&form, memo)));
+    QVERIFY(targets.contains(antenna::qt::control<antenna::qt::Memo>(&form, memo)));
   }
   for (QWidget* field : targets) {
     const QString fault = pasteInto(form, field, kind, way);

@@ -19,12 +19,12 @@
 #include <utility>
 #include <vector>
 
-#include "pages/logic/calculator_field_table.h"
-#include "pages/program_title.h"
-#include "ui/edit_field.h"
-#include "ui/form_label.h"
-#include "ui/layout_table.h"
-#include "ui/tabbed_notebook.h"
+#include "forms/program_title.h"
+#include "logic/calculator_field_table.h"
+#include "qt/controls/edit_field.h"
+#include "qt/controls/form_label.h"
+#include "qt/controls/layout_table.h"
+#include "qt/controls/tabbed_notebook.h"
 
 namespace window_test {
 
@@ -81,9 +81,9 @@ class ModalWatcher : public QObject {
 // Clicks, from the outside in, the tab of every notebook page that holds
 // `control`, as the user would to bring it into view.
 inline void showPagesOf(QWidget& form, QWidget* control) {
-  std::vector<std::pair<antenna::ui::TabbedNotebook*, int>> path;
+  std::vector<std::pair<antenna::qt::TabbedNotebook*, int>> path;
   for (QWidget* w = control; w && w != &form; w = w->parentWidget()) {
-    auto* notebook = qobject_cast<antenna::ui::TabbedNotebook*>(w->parentWidget());
+    auto* notebook = qobject_cast<antenna::qt::TabbedNotebook*>(w->parentWidget());
     if (!notebook) continue;
     for (int i = 0; i < notebook->pageCount(); ++i) {
       if (notebook->pageWidget(i) == w) path.insert(path.begin(), {notebook, i});
@@ -101,7 +101,7 @@ inline void showPagesOf(QWidget& form, QWidget* control) {
 // Shows the button's page, clicks the button and returns the boxes that the
 // click brought up, in order (empty when it ran through).
 inline std::vector<ShownBox> click(QWidget& form, const char* button, bool* timedOut = nullptr) {
-  auto* target = antenna::ui::control<QAbstractButton>(&form, button);
+  auto* target = antenna::qt::control<QAbstractButton>(&form, button);
   showPagesOf(form, target);
   ModalWatcher watcher;
   QTest::mouseClick(target, Qt::LeftButton);
@@ -111,7 +111,7 @@ inline std::vector<ShownBox> click(QWidget& form, const char* button, bool* time
 
 // Replaces a field's text by typing, as the user would.
 inline void type(QWidget& form, const char* field, const QString& text) {
-  auto* edit = antenna::ui::control<antenna::ui::EditField>(&form, field);
+  auto* edit = antenna::qt::control<antenna::qt::EditField>(&form, field);
   showPagesOf(form, edit);
   edit->setFocus();
   edit->selectAll();
@@ -120,8 +120,8 @@ inline void type(QWidget& form, const char* field, const QString& text) {
 }
 
 inline QString fieldText(QWidget& form, const char* name) {
-  if (auto* edit = form.findChild<antenna::ui::EditField*>(name)) return edit->text();
-  return antenna::ui::control<antenna::ui::FormLabel>(&form, name)->text();
+  if (auto* edit = form.findChild<antenna::qt::EditField*>(name)) return edit->text();
+  return antenna::qt::control<antenna::qt::FormLabel>(&form, name)->text();
 }
 
 // The same, for a calculator field named by what it holds.
@@ -132,6 +132,6 @@ inline QString fieldText(QWidget& form, antenna::CalculatorField field) {
   return fieldText(form, field.name);
 }
 
-inline QString programTitle() { return QString::fromUtf8(antenna::kProgramTitle); }
+inline QString programTitle() { return QString::fromUtf8(antenna::forms::kProgramTitle); }
 
 }  // namespace window_test

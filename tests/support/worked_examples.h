@@ -9,15 +9,15 @@
 //   textAfterRoad(CompactCalculator, field::kTurns) -> "1" (a start text)
 //
 // The start texts here are the expected values, kept apart from the ones
-// FormCreate writes (pages/logic/start_texts.cpp) so that a change there
+// FormCreate writes (logic/start_texts.cpp) so that a change there
 // fails a test instead of passing unseen. Every field not in startTexts()
 // shows its own name until a click writes it.
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "pages/logic/calculator_field_table.h"
-#include "pages/logic/program.h"
+#include "logic/calculator_field_table.h"
+#include "logic/program.h"
 
 namespace worked {
 

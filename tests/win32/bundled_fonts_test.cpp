@@ -2,7 +2,7 @@
 // machine lacks a face or its glyphs. Wine shows the build machine's fonts:
 // "DejaVu Sans" (which the install script brings) but no "宋体", no font
 // links, and "MS Sans Serif" only where some package provides it.
-#include "ui/win32/bundled_fonts.h"
+#include "win32/controls/bundled_fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -16,30 +16,30 @@
 #include <string>
 #include <vector>
 
-#include "calculator/form_layout.h"
-#include "calculator/win32_form.h"
 #include "core/arithmetic_environment.h"
 #include "core/decimal_separator.h"
 #include "core/regional_decimal_separator.h"
-#include "pages/calculator_page_tables.h"
-#include "pages/logic/calculator_field_names.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/program_title.h"
-#include "ui/win32/bundled_fonts.h"
-#include "ui/win32/layout_builder.h"
-#include "ui/win32/panel.h"
-#include "ui/win32/wide_text.h"
+#include "forms/calculator_form.h"
+#include "forms/calculator_page_tables.h"
+#include "forms/program_title.h"
+#include "logic/calculator_field_names.h"
+#include "logic/calculator_session.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
 #include "screen_reader_checks.h"
 #include "test_system.h"
+#include "win32/calculator_window.h"
+#include "win32/controls/bundled_fonts.h"
+#include "win32/controls/layout_builder.h"
+#include "win32/controls/panel.h"
+#include "win32/controls/wide_text.h"
 #include "window_reading.h"
 
 namespace {
 
 using antenna::Program;
-using antenna::ui::ControlKind;
-using antenna::ui::ControlRow;
+using antenna::forms::ControlKind;
+using antenna::forms::ControlRow;
 using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
@@ -86,22 +86,22 @@ class CalculatorWindowTest : public ::testing::Test {
     return seen;
   }
 
-  Win32Form1 form;
+  antenna::win32::CalculatorWindow form;
 };
 
 TEST_F(CalculatorWindowTest, WindowStandsWhereItsRowsSay) {
   RECT outer;
   GetWindowRect(form.window(), &outer);
-  EXPECT_EQ(outer.left, antenna::calculator::kLeft);
-  EXPECT_EQ(outer.top, antenna::calculator::kTop);
+  EXPECT_EQ(outer.left, antenna::forms::calculator::kLeft);
+  EXPECT_EQ(outer.top, antenna::forms::calculator::kTop);
   RECT client;
   GetClientRect(form.window(), &client);
-  EXPECT_EQ(client.right, antenna::calculator::kContentWidth) << "no scroll bar at the start size";
-  EXPECT_EQ(client.bottom, antenna::calculator::kContentHeight);
+  EXPECT_EQ(client.right, antenna::forms::calculator::kContentWidth) << "no scroll bar at the start size";
+  EXPECT_EQ(client.bottom, antenna::forms::calculator::kContentHeight);
   const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
-  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::forms::kProgramTitle));
 }
 
 // Made smaller than its content, the window shows scroll bars that reach
@@ -121,7 +121,7 @@ TEST_F(CalculatorWindowTest, SmallerWindowScrollsTheContentWithoutMovingControls
   const RECT content = onParent(form.clientArea().window());
   EXPECT_EQ(content.right, client.right) << "the right edge of the content can be reached";
   EXPECT_EQ(content.bottom, client.bottom) << "the bottom of the content can be reached";
-  EXPECT_EQ(content.right - content.left, antenna::calculator::kContentWidth);
+  EXPECT_EQ(content.right - content.left, antenna::forms::calculator::kContentWidth);
   const RECT editAfter = onParent(control("Edit1"));
   EXPECT_TRUE(EqualRect(&editBefore, &editAfter)) << "Edit1 keeps its place on its page";
   // Larger than the content again: no scroll bars, the content back at 0, 0.
@@ -217,18 +217,18 @@ TEST_F(CalculatorWindowTest, EveryControlDrawsItsTextInTheAskedFaceOrABundledOne
   using antenna::win32::fontFaceOf;
   for (const std::string& name : form.controls().names()) {
     const ControlRow& row = form.controls().row(name);
-    if (antenna::ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) continue;
+    if (antenna::forms::isGraphicKind(row.kind) && row.kind != ControlKind::Label) continue;
     SCOPED_TRACE(name);
     const DrawnText drawn = drawnTextOf(control(name.c_str()));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(drawn.window, WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr) << "left with the system font";
-    const antenna::ui::FontLook look =
-        row.look != nullptr ? row.look->font.value_or(antenna::ui::FontLook{}) : antenna::ui::FontLook{};
+    const antenna::forms::FontLook look =
+        row.look != nullptr ? row.look->font.value_or(antenna::forms::FontLook{}) : antenna::forms::FontLook{};
     LOGFONTW asked{};
     ASSERT_NE(GetObjectW(font, sizeof asked, &asked), 0);
     EXPECT_EQ(asked.lfHeight, -look.pixelSize);
     EXPECT_EQ(asked.lfWeight, look.bold ? FW_BOLD : FW_NORMAL);
-    const std::wstring askedFace = look.face == antenna::ui::Typeface::TitleBanner
+    const std::wstring askedFace = look.face == antenna::forms::Typeface::TitleBanner
                                        ? std::wstring(antenna::win32::kTitleBannerFace)
                                        : std::wstring(antenna::win32::kWindowFace);
     const std::wstring face = fontFaceOf(font);
@@ -295,7 +295,7 @@ TEST_F(CalculatorWindowTest, NoCaptionRunsUnderTheControlBesideIt) {
     const RECT designed{row.left, row.top, row.left + row.width, row.top + row.height};
     EXPECT_GT(caption.right - caption.left, 0) << label;
     for (const std::string& other : names) {
-      if (antenna::ui::isGraphicKind(form.controls().row(other).kind)) continue;
+      if (antenna::forms::isGraphicKind(form.controls().row(other).kind)) continue;
       if (&form.controls().panelOf(other) != &form.controls().panelOf(label)) continue;
       const RECT beside = onParent(control(other.c_str()));
       EXPECT_LE(overlapWidth(caption, beside), overlapWidth(designed, beside))
@@ -377,7 +377,7 @@ TEST_F(CalculatorWindowTest, TypicalRoadGivesTheSessionsTexts) {
 TEST_F(CalculatorWindowTest, FailureShowsTheErrorReportWhileTheWindowTakesNoInput) {
   const SeenBox seen = click("BitBtn1");
   ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::forms::kProgramTitle));
   EXPECT_EQ(seen.text, L"Floating point division by zero.");
   EXPECT_TRUE(seen.hasIcon) << "the error icon";
   EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "design_tool/form_layout.h"
-#include "design_tool/reference_guide.h"
-#include "design_tool/win32_form.h"
+#include "forms/design_tool_form.h"
+#include "forms/program_title.h"
+#include "forms/reference_guide.h"
 #include "link_clicks.h"
-#include "pages/program_title.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
 #include "screen_reader_checks.h"
 #include "tests/support/design_tool_failures.h"
 #include "tests/support/worked_examples.h"
-#include "ui/win32/program_startup.h"
-#include "ui/win32/wide_text.h"
+#include "win32/controls/program_startup.h"
+#include "win32/controls/wide_text.h"
+#include "win32/design_tool_window.h"
 #include "window_reading.h"
 
 namespace {
@@ -39,7 +39,7 @@ using antenna::win32::testing::pumpMessages;
 using antenna::win32::testing::recordShellExecute;
 using antenna::win32::testing::SeenBox;
 using antenna::win32::testing::windowText;
-namespace design = antenna::design;
+namespace design = antenna::forms::design;
 
 
 class DesignToolWindowTest : public ::testing::Test {
@@ -57,7 +57,7 @@ class DesignToolWindowTest : public ::testing::Test {
 
   // Brings the notebook pages holding `panel` to the front, outer page first.
   void showPagesHolding(HWND panel) {
-    std::vector<antenna::win32::Notebook*> notebooks{&form.outerNotebook()};
+    std::vector<antenna::win32::TabbedNotebook*> notebooks{&form.outerNotebook()};
     for (int page = 0; page < design::kOuterPageCount; ++page) {
       if (auto* inner = form.innerNotebook(page)) notebooks.push_back(inner);
     }
@@ -86,7 +86,7 @@ class DesignToolWindowTest : public ::testing::Test {
     return form.controls().panelOf(id).pictureVisible(id);
   }
 
-  Win32DesignToolWindow form{design::LinkOpener(&recordShellExecute)};
+  antenna::win32::DesignToolWindow form{antenna::win32::LinkOpener(&recordShellExecute)};
 };
 
 TEST_F(DesignToolWindowTest, WindowIsFixedAtItsPlaceWithTheClientAreaOfTheTables) {
@@ -102,7 +102,7 @@ TEST_F(DesignToolWindowTest, WindowIsFixedAtItsPlaceWithTheClientAreaOfTheTables
   EXPECT_FALSE(style & WS_THICKFRAME) << "single border: no sizing frame";
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);
   EXPECT_TRUE(style & WS_MINIMIZEBOX);
-  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(windowText(form.window()), wideFromUtf8(antenna::forms::kProgramTitle));
   EXPECT_EQ(form.outerNotebook().currentIndex(), design::kTopologyPage);
 }
 
@@ -189,7 +189,7 @@ TEST_P(DesignToolFailureTest, ShowsItsReportAndLeavesTheFields) {
   const SeenBox seen = click(failure.button);
   ASSERT_TRUE(seen.found);
   EXPECT_EQ(seen.text, wideFromUtf8(failure.message));
-  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::kProgramTitle));
+  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::forms::kProgramTitle));
   EXPECT_EQ(seen.hasIcon, failure.report == design_failures::Report::DefaultErrorReport);
   EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
   EXPECT_FALSE(seen.formEnabled) << "the window takes no input while the report is open";
@@ -251,7 +251,7 @@ TEST_F(DesignToolWindowTest, TabKeyWalksTheShownPagesOnly) {
 // A click on any link label hands the link to the shell with the verb
 // "open", once, and shows nothing; the pointer over a link is the hand.
 TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
-  const design::LinkDescription link = design::programLink();
+  const design::LinkDescription link = antenna::win32::programLink();
   HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
   for (const char* name : design::kLinkLabels) {
     SCOPED_TRACE(name);
@@ -274,7 +274,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
 // By default the links open the guide the build keeps beside the programs,
 // and the captions and the About page say so.
 TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
-  const design::LinkDescription link = design::programLink();
+  const design::LinkDescription link = antenna::win32::programLink();
   if (!design::configuredSite().empty()) GTEST_SKIP() << "built with a site address";
   EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::path(wideFromUtf8(link.target))))
       << link.target;
@@ -288,7 +288,7 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
 TEST_F(DesignToolWindowTest, ScreenReaderReadsFieldNamesAndLinks) {
   using antenna::win32::testing::accessibleName;
   antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(), Program::DesignTool);
-  const design::LinkDescription link = design::programLink();
+  const design::LinkDescription link = antenna::win32::programLink();
   EXPECT_EQ(accessibleName(control("Label21")), wideFromUtf8(link.bannerCaption));
   for (const char* name : design::kLinkLabels) {
     if (std::string_view(name) == "Label21") continue;

@@ -2,7 +2,7 @@
 // Link label clicks in tests: a stand-in for ShellExecuteW that notes each
 // call and starts nothing (no browser opens), and the mouse's click on a label.
 //
-//   Win32DesignToolWindow form{design::LinkOpener(&recordShellExecute)};
+//   antenna::win32::DesignToolWindow form{antenna::win32::LinkOpener(&recordShellExecute)};
 //   clickLinkLabel(form.controls().find("Label38"));
 //   g_shellCalls -> {{L"open", L"C:\\...\\antenna-guide.html", SW_SHOWNORMAL}}
 #include <windows.h>

@@ -1,6 +1,6 @@
 // The pictures a Windows program carries, decoded by WIC, against what the
 // Linux program shows; and damaged pictures refused whole.
-#include "ui/win32/picture_resources.h"
+#include "win32/controls/picture_resources.h"
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,7 @@
 //
 // Runs only under wine, whose prefix is thrown away with the build: on a real
 // desktop it would change the developer's own regional settings.
-#include "ui/win32/regional_settings.h"
+#include "win32/controls/regional_settings.h"
 
 #include <gtest/gtest.h>
 

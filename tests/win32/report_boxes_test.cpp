@@ -1,7 +1,7 @@
 // The two report boxes as the user meets them: caption, text, icon and
 // buttons, the window blocked while one is open, every way of closing it, and
 // the keyboard focus back where it was.
-#include "ui/win32/report_boxes.h"
+#include "win32/controls/report_boxes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 #include <thread>
 #include <vector>
 
-#include "pages/logic/report_sink.h"
+#include "logic/report_sink.h"
 #include "test_window.h"
-#include "ui/win32/wide_text.h"
+#include "win32/controls/wide_text.h"
 
 namespace {
 

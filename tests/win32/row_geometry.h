@@ -15,19 +15,19 @@
 #include <string>
 
 #include "resources/picture_catalogue.h"
-#include "ui/win32/layout_builder.h"
+#include "win32/controls/layout_builder.h"
 #include "window_reading.h"
 
 namespace antenna::win32::testing {
 
 inline void expectControlsOnTheirRows(const ControlSet& controls,
                                       std::span<const char* const> captionsOfTheBuild = {}) {
-  using ui::ControlKind;
+  using forms::ControlKind;
   for (const std::string& name : controls.names()) {
     SCOPED_TRACE(name);
-    const ui::ControlRow& row = controls.row(name);
+    const forms::ControlRow& row = controls.row(name);
     RECT at;
-    if (ui::isGraphicKind(row.kind) && row.kind != ControlKind::Label) {
+    if (forms::isGraphicKind(row.kind) && row.kind != ControlKind::Label) {
       const auto bounds = controls.panelOf(name).pictureBounds(name);
       ASSERT_TRUE(bounds.has_value());
       at = *bounds;
@@ -47,7 +47,7 @@ inline void expectControlsOnTheirRows(const ControlSet& controls,
       }
     } else if (row.kind == ControlKind::Edit) {
       EXPECT_EQ(at.right - at.left, row.width);
-      EXPECT_EQ(at.bottom - at.top, ui::kEditFieldHeight);
+      EXPECT_EQ(at.bottom - at.top, forms::kEditFieldHeight);
     } else if (row.kind == ControlKind::PictureAutoSize) {
       const PictureEntry* picture = findPicture(name);
       ASSERT_NE(picture, nullptr);

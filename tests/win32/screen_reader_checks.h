@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "pages/calculator_page_tables.h"
-#include "ui/win32/layout_builder.h"
-#include "ui/win32/wide_text.h"
+#include "forms/calculator_page_tables.h"
+#include "win32/controls/layout_builder.h"
+#include "win32/controls/wide_text.h"
 
 namespace antenna::win32::testing {
 
@@ -44,16 +44,16 @@ inline std::wstring accessibleName(HWND window) {
 // caption row names ("矩形 X" for two).
 inline void expectFieldsNamedByTheirCaptions(const ControlSet& controls, Program program) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  for (int page = 0; page < kCalculatorPageCount; ++page) {
-    const auto rows = calculatorPageRows(program, page);
+  for (int page = 0; page < forms::kCalculatorPageCount; ++page) {
+    const auto rows = forms::calculatorPageRows(program, page);
     const auto textOf = [&](const char* name) {
-      for (const ui::ControlRow& row : rows) {
+      for (const forms::ControlRow& row : rows) {
         if (std::string_view(row.name) == name) return std::string(row.text);
       }
       ADD_FAILURE() << "no row " << name;
       return std::string();
     };
-    for (const auto& caption : calculatorPageCaptionRows(program, page)) {
+    for (const auto& caption : forms::calculatorPageCaptionRows(program, page)) {
       if (std::string_view(caption.control).starts_with("Label")) continue;
       SCOPED_TRACE(caption.control);
       std::string expected = textOf(caption.caption);

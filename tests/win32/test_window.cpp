@@ -1,6 +1,6 @@
 #include "test_window.h"
 
-#include "ui/win32/regional_settings.h"
+#include "win32/controls/regional_settings.h"
 
 namespace antenna::win32::testing {
 

@@ -25,20 +25,20 @@
 #include <string_view>
 #include <vector>
 
-#include "calculator/win32_form.h"
 #include "core/arithmetic_environment.h"
 #include "core/decimal_separator.h"
-#include "design_tool/form_layout.h"
-#include "design_tool/reference_guide.h"
-#include "design_tool/win32_form.h"
+#include "forms/design_tool_form.h"
+#include "forms/program_title.h"
+#include "forms/reference_guide.h"
 #include "link_clicks.h"
-#include "pages/logic/calculator_field_names.h"
-#include "pages/logic/calculator_session.h"
-#include "pages/program_title.h"
+#include "logic/calculator_field_names.h"
+#include "logic/calculator_session.h"
 #include "tests/support/worked_examples.h"
-#include "ui/win32/bundled_fonts.h"
-#include "ui/win32/layout_builder.h"
-#include "ui/win32/wide_text.h"
+#include "win32/calculator_window.h"
+#include "win32/controls/bundled_fonts.h"
+#include "win32/controls/layout_builder.h"
+#include "win32/controls/wide_text.h"
+#include "win32/design_tool_window.h"
 #include "window_reading.h"
 
 namespace {
@@ -46,7 +46,7 @@ namespace {
 using antenna::Program;
 using antenna::win32::controlText;
 using antenna::win32::FormWindow;
-using antenna::win32::Notebook;
+using antenna::win32::TabbedNotebook;
 using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::classOf;
 using antenna::win32::testing::clickLinkLabel;
@@ -55,7 +55,7 @@ using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
 using antenna::win32::testing::recordShellExecute;
 using antenna::win32::testing::windowText;
-namespace design = antenna::design;
+namespace design = antenna::forms::design;
 
 constexpr unsigned kSeed = 20261215;
 constexpr int kActions = 150;
@@ -63,23 +63,23 @@ constexpr int kActions = 150;
 // One program's window as the monkey sees it.
 struct OpenWindow {
   std::unique_ptr<FormWindow> form;
-  antenna::Win32CalculatorPages* pages;
+  antenna::win32::CalculatorPageSet* pages;
   // Every notebook, outer ones first: a control is shown by bringing each
   // notebook's page that holds it to the front, in this order.
-  std::vector<Notebook*> notebooks;
+  std::vector<TabbedNotebook*> notebooks;
 };
 
 OpenWindow openCalculator() {
-  auto form = std::make_unique<Win32Form1>();
+  auto form = std::make_unique<antenna::win32::CalculatorWindow>();
   auto* pages = &form->pages();
   return {std::move(form), pages, {&pages->notebook()}};
 }
 
 OpenWindow openDesignTool() {
-  auto form = std::make_unique<Win32DesignToolWindow>(design::LinkOpener(&recordShellExecute));
+  auto form = std::make_unique<antenna::win32::DesignToolWindow>(antenna::win32::LinkOpener(&recordShellExecute));
   OpenWindow open{nullptr, &form->pages(), {&form->outerNotebook()}};
   for (int page = 0; page < design::kOuterPageCount; ++page) {
-    if (Notebook* inner = form->innerNotebook(page)) open.notebooks.push_back(inner);
+    if (TabbedNotebook* inner = form->innerNotebook(page)) open.notebooks.push_back(inner);
   }
   open.notebooks.push_back(&form->pages().notebook());
   open.form = std::move(form);
@@ -312,7 +312,7 @@ class Monkey {
 
   // Brings every notebook page holding `window` to the front, outer first.
   void showPageOf(HWND window) {
-    for (Notebook* notebook : notebooks_) {
+    for (TabbedNotebook* notebook : notebooks_) {
       for (int i = 0; i < notebook->pageCount(); ++i) {
         if (IsChild(notebook->page(i).window(), window)) notebook->setCurrentIndex(i);
       }
@@ -434,7 +434,7 @@ class Monkey {
     const ReportSeen seen = click(name);
     EXPECT_LE(seen.count, 1) << last_;
     if (seen.count == 1) {
-      EXPECT_EQ(seen.caption, wideFromUtf8(antenna::kProgramTitle));
+      EXPECT_EQ(seen.caption, wideFromUtf8(antenna::forms::kProgramTitle));
       EXPECT_FALSE(seen.text.empty());
       EXPECT_FALSE(seen.formEnabled) << "the window took input while the report was open";
       EXPECT_EQ(fieldTexts(form_, fields_), seen.fieldsWhileOpen)
@@ -459,7 +459,7 @@ class Monkey {
   // A page of any notebook (in the design tool the outer one, a guide's or
   // the calculator's), then a walk with the Tab key from the outer tabs.
   void choosePages() {
-    Notebook& notebook = *pickOf(notebooks_);
+    TabbedNotebook& notebook = *pickOf(notebooks_);
     notebook.setCurrentIndex(pick(notebook.pageCount()));
     last_ = "chose a page, then walked the focus with Tab and Shift+Tab";
     SetFocus(notebooks_.front()->tabs());
@@ -534,12 +534,12 @@ class Monkey {
     EXPECT_EQ(seen.count, 0) << last_ << " brought up a report";
     ASSERT_EQ(g_shellCalls.size(), linkClicks_) << last_;
     EXPECT_EQ(g_shellCalls.back().verb, L"open") << last_;
-    EXPECT_EQ(g_shellCalls.back().file, wideFromUtf8(design::programLink().target)) << last_;
+    EXPECT_EQ(g_shellCalls.back().file, wideFromUtf8(antenna::win32::programLink().target)) << last_;
   }
 
   const MonkeyProgram& program_;
   FormWindow& form_;
-  std::vector<Notebook*> notebooks_;
+  std::vector<TabbedNotebook*> notebooks_;
   std::vector<std::string> fields_;
   std::vector<const char*> calculationButtons_;
   std::vector<void (Monkey::*)()> actions_;
@@ -604,7 +604,7 @@ TEST_P(WindowMonkeyTest, RandomActionsLeaveTheWindowSoundAndTheRoadExact) {
 // start texts the matching network divides by the zero inductance.
 TEST_P(WindowMonkeyTest, ClosedWhileAReportIsOpen) {
   HWND button = control("BitBtn1");
-  for (Notebook* notebook : window.notebooks) {
+  for (TabbedNotebook* notebook : window.notebooks) {
     for (int i = 0; i < notebook->pageCount(); ++i) {
       if (IsChild(notebook->page(i).window(), button)) notebook->setCurrentIndex(i);
     }

@@ -1,6 +1,6 @@
 // Screenshots of a window: a PNG of the window's size that shows what the
 // window shows, and no file at all when it cannot be written.
-#include "ui/win32/window_png.h"
+#include "win32/controls/window_png.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "test_window.h"
-#include "ui/win32/wic_factory.h"
+#include "win32/controls/wic_factory.h"
 
 namespace {
 

@@ -20,12 +20,12 @@
 #include <string>
 #include <vector>
 
+#include "qt/controls/picture_decoder.h"
 #include "resources/picture_catalogue.h"
 #include "tools/picturegen/bmp_writer.h"
 #include "tools/picturegen/drawing/canvas.h"
 #include "tools/picturegen/jpeg_writer.h"
 #include "tools/picturegen/picture_registry.h"
-#include "ui/picture_decoder.h"
 
 #ifndef PICTUREGEN_DEFAULT_PICTURE_DIR
 #define PICTUREGEN_DEFAULT_PICTURE_DIR "resources/pictures"
@@ -127,7 +127,7 @@ bool generate(const QString& outDir, const QStringList& wanted, bool placeholder
                                                 : picturegen::encodeJpeg(img, e->format);
       // Read it back the way the programs will, so a file they cannot show
       // is never written.
-      antenna::decodePicture(e->id, bytes);
+      antenna::qt::decodePicture(e->id, bytes);
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "picturegen: %s\n", ex.what());
       ok = false;
@@ -166,8 +166,8 @@ bool contactSheet(const QString& outFile, const QString& fromDir) {
                     .arg(qs(e.id), QString::fromLatin1(formatName(e.format)))
                     .arg(e.width).arg(e.height).arg(bytes.size());
     try {
-      if (!f.isOpen()) throw antenna::PictureDecodeError(e.id, "file missing: " + f.fileName().toStdString());
-      t.image = antenna::decodePicture(e.id, bytes);
+      if (!f.isOpen()) throw antenna::qt::PictureDecodeError(e.id, "file missing: " + f.fileName().toStdString());
+      t.image = antenna::qt::decodePicture(e.id, bytes);
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "picturegen: %s\n", ex.what());
       t.image = QImage(e.width, e.height, QImage::Format_RGB32);

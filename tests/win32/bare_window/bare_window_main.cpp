@@ -7,7 +7,7 @@
 //
 //   bare_win32_window                            shows the window until it is closed
 //   bare_win32_window --first-frame [W H]        paints the window once, prints the
-//                                                first-frame line (ui/win32/first_frame.h)
+//                                                first-frame line (win32/controls/first_frame.h)
 //                                                and ends: exit code 0, or 1 when the
 //                                                carried picture did not decode
 // W x H is the client size (default 633 x 417, the compact calculator's), so
@@ -16,9 +16,9 @@
 
 #include <cwchar>
 
-#include "ui/win32/bundled_fonts.h"
-#include "ui/win32/first_frame.h"
-#include "ui/win32/picture_resources.h"
+#include "win32/controls/bundled_fonts.h"
+#include "win32/controls/first_frame.h"
+#include "win32/controls/picture_resources.h"
 
 namespace {
 
