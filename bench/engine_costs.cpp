@@ -1,0 +1,319 @@
+// Per-call costs of the tuning engine (rf/), each call on one thread, so on one
+// core: a sweep, a Monte Carlo spread with the network evaluated in every
+// trial, the standard-part pair search, reading a large Touchstone file and the
+// coil fit. No toolkit: it runs on its own as well as under the bench driver,
+//   bench_engine_costs --benchmark_min_time=0.2
+// Every input is made in the benchmark's setup from a known coil, so nothing
+// is read from disk and a result that went wrong stops the run instead of
+// timing the wrong work.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "rf/carrier.h"
+#include "rf/coil_model.h"
+#include "rf/exact_match.h"
+#include "rf/ladder.h"
+#include "rf/measurement_reader.h"
+#include "rf/monte_carlo_spread.h"
+#include "rf/network.h"
+#include "rf/part_tolerance.h"
+#include "rf/reflection.h"
+#include "rf/spread_outcome.h"
+#include "rf/standard_value_choice.h"
+#include "rf/sweep.h"
+#include "rf/tuning_window.h"
+
+namespace {
+
+using namespace antenna::rf;
+
+// The calculator's typical road: 635.61 nH, 0.31 Ohm.
+constexpr CoilModel kTypicalRoadCoil{635.61e-9, 0.31, 0};
+
+Network exactlyMatched(Network network, const MatchTarget& target) {
+  const MatchResult match = exactMatch(network, target);
+  if (!match.parts) throw std::runtime_error("no match: " + match.reason);
+  network.parts = *match.parts;
+  return network;
+}
+
+// ---- sweep -----------------------------------------------------------------------
+
+// The default sweep, 10 to 17 MHz in 701 points, from the chip's port: every
+// point's impedance, reflection and coil current, then the resonance and the
+// bandwidth refined on the network.
+void BM_sweep(benchmark::State& state, Network network) {
+  network = exactlyMatched(network, {.Z_ohm = network.topology == Topology::kDifferential ? 700.0
+                                                                                          : 50.0});
+  const SweepRange range;
+  if (!sweep(network, Port::kChip, range).Q) {
+    state.SkipWithError("the sweep found no bandwidth");
+    return;
+  }
+  for (auto _ : state) {
+    SweepResult result = sweep(network, Port::kChip, range);
+    benchmark::DoNotOptimize(result.Q);
+  }
+}
+// The calculator's network, exactly matched (Rext 1.2373 Ohm, C1 38.623 pF,
+// C2 178.954 pF): four parts.
+BENCHMARK_CAPTURE(BM_sweep, single_ended_701_points, Network{.coil = kTypicalRoadCoil})
+    ->Unit(benchmark::kMicrosecond);
+// The largest preset: the differential direct match at 700 Ohm behind the
+// reader's EMC filter, with a 3 pF self-capacitance across the coil.
+BENCHMARK_CAPTURE(BM_sweep, differential_emc_cant_701_points,
+                  Network{.topology = Topology::kDifferential,
+                          .coil = {635.61e-9, 0.31, 3e-12},
+                          .emc = kEmcFilterDifferential})
+    ->Unit(benchmark::kMicrosecond);
+
+// ---- spread ----------------------------------------------------------------------
+
+// One trial of the spread: the single-ended network built from the drawn
+// values and read at 13.56 MHz, as the tuning window is.
+//   Zin, |Zin|, phase, return loss against 50 Ohm, inside the window or not:
+//     from the network at the carrier;
+//   Fr: the network's resonance as the sweep defines it, the zero crossing of
+//     the input reactance nearest the carrier, found on the network itself
+//     (1 % steps out from the carrier on both sides, then a bracketed secant
+//     to 1e-10 of the frequency);
+//   Q: the antenna's at the carrier, w Leff / (Reff + Rext), the Q the match
+//     sets with Rext and the protocol limits are stated for.
+// The parameters, in order: C1 as a parallel pair, C2 as a pair, Rext as a
+// pair (the parts the summary page lists), then the coil's L and R.
+enum Drawn { kC1a, kC1b, kC2a, kC2b, kRe1, kRe2, kL, kR, kDrawnCount };
+
+// The input impedance Zin = B / D at one frequency, kept as B conj D = Zin |D|^2:
+// its imaginary part has the sign of the input reactance, needs no division
+// and is a sum of powers of f without poles, so a secant converges on it.
+struct Probe {
+  double f_Hz;
+  double x;  // Im(B conj D)
+  double r;  // Re(B conj D)
+};
+
+Probe probe(const ChainMatrix& m, double f_Hz) {
+  return {f_Hz, m.B.imag() * m.D.real() - m.B.real() * m.D.imag(),
+          m.B.real() * m.D.real() + m.B.imag() * m.D.imag()};
+}
+Probe probe(const Ladder& ladder, double f_Hz) { return probe(chainMatrix(ladder, f_Hz), f_Hz); }
+
+// The zero of x between a and b (signs opposite) by the Illinois variant of
+// regula falsi, to 1e-10 of the frequency as the sweep's bisection; its r is
+// that of the nearer end of the last bracket.
+Probe reactanceZero(const Ladder& ladder, Probe a, Probe b) {
+  constexpr double kRelativeTolerance = 1e-10;
+  int side = 0;
+  for (int i = 0; i < 100; ++i) {
+    const double c = (a.f_Hz * b.x - b.f_Hz * a.x) / (b.x - a.x);
+    if (std::abs(b.f_Hz - a.f_Hz) <= kRelativeTolerance * c) {
+      const Probe& nearer = std::abs(c - a.f_Hz) < std::abs(c - b.f_Hz) ? a : b;
+      return {c, nearer.x, nearer.r};
+    }
+    const Probe p = probe(ladder, c);
+    if (p.x == 0) return p;
+    // The end kept a second time has its value halved, so that neither end
+    // stays put as in plain regula falsi.
+    if ((p.x < 0) == (b.x < 0)) {
+      b = p;
+      if (side == -1) a.x /= 2;
+      side = -1;
+    } else {
+      a = p;
+      if (side == +1) b.x /= 2;
+      side = +1;
+    }
+  }
+  return {0.5 * (a.f_Hz + b.f_Hz), a.x, a.r};
+}
+
+// The zero crossing of the input reactance nearest f0 that is a resonance
+// (the impedance there nearly real: a lossless part's pole also flips the
+// sign), looked for in steps of 1 % of f0 on both sides at once; NaN when none
+// lies within 40 % of f0.
+double resonanceNearest(const Ladder& ladder, const Probe& at_f0) {
+  if (at_f0.x == 0) return at_f0.f_Hz;
+  constexpr double kStep = 0.01;
+  const double f0_Hz = at_f0.f_Hz;
+  Probe below = at_f0, above = at_f0;
+  for (int k = 1; k <= 40; ++k) {
+    const Probe up = probe(ladder, f0_Hz * (1 + kStep * k));
+    const Probe down = probe(ladder, f0_Hz * (1 - kStep * k));
+    double best = std::numeric_limits<double>::quiet_NaN();
+    const auto consider = [&](const Probe& low, const Probe& high) {
+      if ((low.x < 0) == (high.x < 0) && low.x != 0 && high.x != 0) return;
+      const Probe zero = low.x == 0    ? low
+                         : high.x == 0 ? high
+                                       : reactanceZero(ladder, low, high);
+      if (std::abs(zero.x) > std::abs(zero.r)) return;
+      if (std::isnan(best) || std::abs(zero.f_Hz - f0_Hz) < std::abs(best - f0_Hz)) {
+        best = zero.f_Hz;
+      }
+    };
+    consider(above, up);
+    consider(down, below);
+    if (!std::isnan(best)) return best;
+    above = up;
+    below = down;
+  }
+  return std::numeric_limits<double>::quiet_NaN();
+}
+
+SpreadOutcome singleEndedTrial(std::span<const double> v) {
+  const Network network{
+      .coil = {v[kL], v[kR], 0},
+      .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
+                v[kC2a] + v[kC2b]}};
+  const Ladder ladder = networkLadder(network, Port::kChip);
+  const ChainMatrix m = chainMatrix(ladder, kCarrier_Hz);
+  const std::complex<double> Zin = quotient(m.B, m.D);
+  const std::complex<double> coil = coilImpedance(network.coil, kCarrier_Hz);
+  const std::complex<double> gamma = reflectionFromImpedance(Zin, 50);
+  SpreadOutcome out;
+  out.Fr_Hz = resonanceNearest(ladder, probe(m, kCarrier_Hz));
+  out.Q = coil.imag() / (coil.real() + network.parts.Rext_ohm);
+  out.Zin_abs_ohm = std::abs(Zin);
+  out.Zin_phase_deg = std::arg(Zin) * (180 / std::numbers::pi);
+  out.return_loss_dB = -10 * std::log10(std::norm(gamma));
+  out.in_window = insideWindow(TuningWindow{}, Zin);
+  return out;
+}
+
+// The typical road's exact match fitted from E24 as parallel pairs with their
+// usual tolerances (5 %, C0G +-0.5 pF under 10 pF), L +-2 %, R +-10 %.
+std::vector<SpreadParameter> typicalRoadParts() {
+  const MatchingParts exact = *exactMatch(Network{.coil = kTypicalRoadCoil}, {}).parts;
+  std::vector<SpreadParameter> parameters(kDrawnCount);
+  const auto pair = [&](PartKind kind, double target, Drawn first, const char* name) {
+    const SeriesValues values(ESeries::E24, defaultValueRange(kind));
+    const PairChoice chosen = *chooseStandardValue(kind, target, values, true).pair;
+    for (const auto& [index, value] : {std::pair{first, chosen.first_SI},
+                                       std::pair{Drawn(first + 1), chosen.second_SI}}) {
+      parameters[index] = {std::string(name) + (index == first ? "a" : "b"), value,
+                           defaultTolerance(kind, value, ESeries::E24)};
+    }
+  };
+  pair(PartKind::Capacitor, exact.C1_F, kC1a, "C1");
+  pair(PartKind::Capacitor, exact.C2_F, kC2a, "C2");
+  pair(PartKind::Resistor, exact.Rext_ohm, kRe1, "Rext");
+  parameters[kL] = {"L", kTypicalRoadCoil.L_H, Tolerance::fraction(0.02)};
+  parameters[kR] = {"R", kTypicalRoadCoil.R_ohm, Tolerance::fraction(0.10)};
+  return parameters;
+}
+
+// The evaluator's Fr against the sweep's resonance, at every corner of the
+// tolerance box: the spread must time the same answer the sweep gives.
+std::optional<std::string> resonanceDisagrees(const std::vector<SpreadParameter>& parameters) {
+  for (unsigned corner = 0; corner < (1u << kDrawnCount); ++corner) {
+    std::array<double, kDrawnCount> v{};
+    for (int i = 0; i < kDrawnCount; ++i) {
+      const SpreadParameter& p = parameters[static_cast<std::size_t>(i)];
+      const double half = p.tolerance.halfWidth(p.nominal_SI);
+      v[static_cast<std::size_t>(i)] = p.nominal_SI + ((corner >> i) & 1 ? half : -half);
+    }
+    const double Fr = singleEndedTrial(v).Fr_Hz;
+    const Network network{
+        .coil = {v[kL], v[kR], 0},
+        .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
+                  v[kC2a] + v[kC2b]}};
+    const std::optional<double> swept = sweep(network, Port::kChip).resonance_Hz;
+    if (!swept || !(std::abs(Fr - *swept) <= 1e-8 * *swept)) {
+      char text[160];
+      std::snprintf(text, sizeof text, "corner %u: Fr %.10g Hz, the sweep's %.10g Hz", corner, Fr,
+                    swept ? *swept : std::numeric_limits<double>::quiet_NaN());
+      return text;
+    }
+  }
+  return std::nullopt;
+}
+
+// 10,000 uniform trials, seed 1: draws, one network evaluation each, then the
+// percentiles 1/50/99 of the five metrics and the yield.
+void BM_spread(benchmark::State& state) {
+  const std::vector<SpreadParameter> parameters = typicalRoadParts();
+  if (const auto wrong = resonanceDisagrees(parameters)) {
+    state.SkipWithError(wrong->c_str());
+    return;
+  }
+  const SpreadEvaluator evaluate = singleEndedTrial;
+  const MonteCarloOptions options{.trials = 10'000, .seed = 1};
+  const MonteCarloSpread check = monteCarloSpread(parameters, evaluate, options);
+  if (check.metrics[0].finite_trials != options.trials) {
+    state.SkipWithError("a trial found no resonance");
+    return;
+  }
+  for (auto _ : state) {
+    MonteCarloSpread spread = monteCarloSpread(parameters, evaluate, options);
+    benchmark::DoNotOptimize(spread.yield);
+  }
+}
+BENCHMARK(BM_spread)->Name("BM_spread/10000_trials_8_parts")->Unit(benchmark::kMillisecond);
+
+// ---- standard parts --------------------------------------------------------------
+
+// What one request for the typical road's parts does: the E96 values of the
+// default ranges (0.1 pF to 10 nF, 0.1 Ohm to 1 MOhm) listed, then the nearest
+// single value and parallel pair for each of Rext, C1 and C2.
+void BM_pairs(benchmark::State& state) {
+  const MatchingParts exact = *exactMatch(Network{.coil = kTypicalRoadCoil}, {}).parts;
+  for (auto _ : state) {
+    const SeriesValues capacitors(ESeries::E96, defaultValueRange(PartKind::Capacitor));
+    const SeriesValues resistors(ESeries::E96, defaultValueRange(PartKind::Resistor));
+    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Resistor, exact.Rext_ohm, resistors, true));
+    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C1_F, capacitors, true));
+    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C2_F, capacitors, true));
+  }
+}
+BENCHMARK(BM_pairs)->Name("BM_pairs/E96_three_parts")->Unit(benchmark::kMicrosecond);
+
+// ---- reading a measurement -------------------------------------------------------
+
+// A one-port Touchstone file as a VNA saves it: S11 as real and imaginary
+// parts against 50 Ohm, frequencies in Hz from 1 MHz in 1 kHz steps, ten
+// significant figures; the coil 1.5 uH, 1 Ohm, 5 pF (self-resonant at
+// 58 MHz). About 4 MB.
+constexpr CoilModel kMeasuredCoil{1.5e-6, 1.0, 5e-12};
+
+std::string touchstoneText(int points) {
+  std::string text = "! one-port, generated from a known coil\n# Hz S RI R 50\n";
+  text.reserve(static_cast<std::size_t>(points) * 45 + text.size());
+  char line[96];
+  for (int i = 0; i < points; ++i) {
+    const double f_Hz = 1e6 + 1e3 * i;
+    const std::complex<double> s = reflectionFromImpedance(coilImpedance(kMeasuredCoil, f_Hz), 50);
+    const int n = std::snprintf(line, sizeof line, "%.0f %.10g %.10g\n", f_Hz, s.real(), s.imag());
+    text.append(line, static_cast<std::size_t>(n));
+  }
+  return text;
+}
+
+void BM_read(benchmark::State& state) {
+  constexpr int kPoints = 100'000;
+  const std::string text = touchstoneText(kPoints);
+  const MeasurementResult check = readMeasurement(text, "coil.s1p");
+  if (!check.ok() || check.measurement->points.size() != kPoints) {
+    state.SkipWithError(("the file did not read back: " + check.error.message()).c_str());
+    return;
+  }
+  for (auto _ : state) {
+    MeasurementResult result = readMeasurement(text, "coil.s1p");
+    benchmark::DoNotOptimize(result.measurement->points.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_read)->Name("BM_read/touchstone_100000_points")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
