@@ -64,6 +64,9 @@ void BM_sweep(benchmark::State& state, Network network) {
     SweepResult result = sweep(network, Port::kChip, range);
     benchmark::DoNotOptimize(result.Q);
   }
+  state.SetLabel(network.topology == Topology::kDifferential
+                     ? "10–17 MHz, differential at 700 Ω behind the EMC filter, Cant 3 pF"
+                     : "10–17 MHz, the calculator's network exactly matched");
 }
 // The calculator's network, exactly matched (Rext 1.2373 Ohm, C1 38.623 pF,
 // C2 178.954 pF): four parts.
@@ -174,11 +177,12 @@ SpreadOutcome singleEndedTrial(std::span<const double> v) {
       .coil = {v[kL], v[kR], 0},
       .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
                 v[kC2a] + v[kC2b]}};
-  const Ladder ladder = networkLadder(network, Port::kChip);
+  // Without an EMC filter or a balun the chip's port is the antenna's.
+  const Ladder ladder = networkLadder(network, Port::kAntenna);
   const ChainMatrix m = chainMatrix(ladder, kCarrier_Hz);
   const std::complex<double> Zin = quotient(m.B, m.D);
   const std::complex<double> coil = coilImpedance(network.coil, kCarrier_Hz);
-  const std::complex<double> gamma = reflectionFromImpedance(Zin, 50);
+  const std::complex<double> gamma = quotient(Zin - 50.0, Zin + 50.0);
   SpreadOutcome out;
   out.Fr_Hz = resonanceNearest(ladder, probe(m, kCarrier_Hz));
   out.Q = coil.imag() / (coil.real() + network.parts.Rext_ohm);
@@ -256,6 +260,7 @@ void BM_spread(benchmark::State& state) {
     MonteCarloSpread spread = monteCarloSpread(parameters, evaluate, options);
     benchmark::DoNotOptimize(spread.yield);
   }
+  state.SetLabel("E24 pairs for Rext, C1, C2, and L, R; Zin and Fr of the network in each trial");
 }
 BENCHMARK(BM_spread)->Name("BM_spread/10000_trials_8_parts")->Unit(benchmark::kMillisecond);
 
@@ -273,6 +278,7 @@ void BM_pairs(benchmark::State& state) {
     benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C1_F, capacitors, true));
     benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C2_F, capacitors, true));
   }
+  state.SetLabel("nearest value and parallel pair for Rext, C1, C2, value lists included");
 }
 BENCHMARK(BM_pairs)->Name("BM_pairs/E96_three_parts")->Unit(benchmark::kMicrosecond);
 
@@ -311,6 +317,10 @@ void BM_read(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                           static_cast<std::int64_t>(text.size()));
+  char label[64];
+  std::snprintf(label, sizeof label, "%.1f MB in memory, # Hz S RI R 50",
+                static_cast<double>(text.size()) / 1e6);
+  state.SetLabel(label);
 }
 BENCHMARK(BM_read)->Name("BM_read/touchstone_100000_points")->Unit(benchmark::kMillisecond);
 
