@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "rf/carrier.h"
+#include "rf/coil_fit.h"
 #include "rf/coil_model.h"
 #include "rf/exact_match.h"
 #include "rf/ladder.h"
@@ -28,10 +29,13 @@
 #include "rf/network.h"
 #include "rf/part_tolerance.h"
 #include "rf/reflection.h"
+#include "rf/skin_coil.h"
 #include "rf/spread_outcome.h"
 #include "rf/standard_value_choice.h"
 #include "rf/sweep.h"
 #include "rf/tuning_window.h"
+// The fit's round-trip tests make their measurements the same way.
+#include "tests/rf/measured_coil.h"
 
 namespace {
 
@@ -323,6 +327,33 @@ void BM_read(benchmark::State& state) {
   state.SetLabel(label);
 }
 BENCHMARK(BM_read)->Name("BM_read/touchstone_100000_points")->Unit(benchmark::kMillisecond);
+
+// ---- the coil fit -----------------------------------------------------------------
+
+// The reference pages' coil (0.7 uH, 1.7 Ohm, 9.12 pF, self-resonant at
+// 63 MHz) measured from 1 to 100 MHz in 1,001 points, across its
+// self-resonance, with seeded noise of 0.1 % of |Z| on each of Re and Im: the
+// whole fit, starts and least squares, uncertainties and checks included.
+void BM_fit(benchmark::State& state) {
+  const SkinCoil coil{0.7e-6, 1.7, 0, 9.12e-12};
+  const std::vector<ImpedancePoint> measured =
+      testing::withNoise(testing::linearSweep(coil, 1e6, 100e6, 1001), 0.001, 1);
+  const CoilFit check = fitCoil(measured);
+  const auto near = [](const FittedValue& fitted, double truth) {
+    return std::abs(fitted.value - truth) <= 4 * fitted.sigma + 1e-3 * truth;
+  };
+  if (check.refusal || !near(check.L_H, coil.L_H) || !near(check.R_ohm, coil.Rdc_ohm) ||
+      !near(check.C_F, coil.C_F)) {
+    state.SkipWithError("the fit did not give back the coil that made its data");
+    return;
+  }
+  for (auto _ : state) {
+    CoilFit fit = fitCoil(measured);
+    benchmark::DoNotOptimize(fit.coil);
+  }
+  state.SetLabel("1–100 MHz across the self-resonance, 0.1 % noise");
+}
+BENCHMARK(BM_fit)->Name("BM_fit/1001_points")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
