@@ -274,8 +274,8 @@ struct EngineTarget {
   const char* target;
 };
 constexpr EngineTarget kEngineTargets[] = {
-    {"sweep/", 30e3, "≤ 30 µs"},  {"spread/", 5e6, "≤ 5 ms"}, {"pairs/", 0.2e6, "≤ 0.2 ms"},
-    {"read/", 20e6, "≤ 20 ms"}, {"fit/", 5e6, "≤ 5 ms"},
+    {"sweep/", 30e3, "≤ 30 µs"}, {"spread/", 5e6, "≤ 5 ms"}, {"pairs/", 0.2e6, "≤ 0.2 ms"},
+    {"read/", 20e6, "≤ 20 ms"},  {"fit/", 5e6, "≤ 5 ms"},
 };
 
 std::string duration(double ns) {
@@ -297,12 +297,11 @@ double cpuNanoseconds(const nlohmann::json& b) {
 // interleaved so a busy moment of the machine falls on all benchmarks alike,
 // with their range; the target is judged on the median.
 void engineRows(int repetitions, std::vector<Row>& rows) {
-  const ProcessRun run =
-      runProcess({BENCH_ENGINE_COSTS, "--benchmark_format=json", "--benchmark_min_time=0.2",
-                  "--benchmark_repetitions=" + std::to_string(repetitions),
-                  "--benchmark_enable_random_interleaving=true",
-                  "--benchmark_report_aggregates_only=false"},
-                 {});
+  const ProcessRun run = runProcess(
+      {BENCH_ENGINE_COSTS, "--benchmark_format=json", "--benchmark_min_time=0.2",
+       "--benchmark_repetitions=" + std::to_string(repetitions),
+       "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=false"},
+      {});
   if (run.exitCode != 0) throw std::runtime_error(std::string(BENCH_ENGINE_COSTS) + " failed");
   const auto report = nlohmann::json::parse(run.output);
   // Repetitions come interleaved; rows keep the order the benchmarks are
@@ -323,7 +322,9 @@ void engineRows(int repetitions, std::vector<Row>& rows) {
                            [&](const Measured& m) { return m.name == name; });
     if (at == measured.end()) {
       measured.push_back({{b.value("family_index", 0), b.value("per_family_instance_index", 0)},
-                          name, b.value("label", std::string()), {}});
+                          name,
+                          b.value("label", std::string()),
+                          {}});
       at = measured.end() - 1;
     }
     at->ns.push_back(cpuNanoseconds(b));
@@ -430,10 +431,14 @@ int main(int argc, char** argv) {
   bool engineOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--engine-only") engineOnly = true;
-    else if (i + 1 == argc) break;
-    else if (option == "--runs") runs = std::max(9, std::atoi(argv[++i]));
-    else if (option == "--requests") requests = std::max(1LL, std::atoll(argv[++i]));
+    if (option == "--engine-only")
+      engineOnly = true;
+    else if (i + 1 == argc)
+      break;
+    else if (option == "--runs")
+      runs = std::max(9, std::atoi(argv[++i]));
+    else if (option == "--requests")
+      requests = std::max(1LL, std::atoll(argv[++i]));
     else if (option == "--engine-repetitions")
       engineRepetitions = std::max(3, std::atoi(argv[++i]));
   }

@@ -57,8 +57,8 @@ Network exactlyMatched(Network network, const MatchTarget& target) {
 // point's impedance, reflection and coil current, then the resonance and the
 // bandwidth refined on the network.
 void BM_sweep(benchmark::State& state, Network network) {
-  network = exactlyMatched(network, {.Z_ohm = network.topology == Topology::kDifferential ? 700.0
-                                                                                          : 50.0});
+  network = exactlyMatched(network,
+                           {.Z_ohm = network.topology == Topology::kDifferential ? 700.0 : 50.0});
   const SweepRange range;
   if (!sweep(network, Port::kChip, range).Q) {
     state.SkipWithError("the sweep found no bandwidth");
@@ -113,7 +113,9 @@ Probe probe(const ChainMatrix& m, double f_Hz) {
   return {f_Hz, m.B.imag() * m.D.real() - m.B.real() * m.D.imag(),
           m.B.real() * m.D.real() + m.B.imag() * m.D.imag()};
 }
-Probe probe(const Ladder& ladder, double f_Hz) { return probe(chainMatrix(ladder, f_Hz), f_Hz); }
+Probe probe(const Ladder& ladder, double f_Hz) {
+  return probe(chainMatrix(ladder, f_Hz), f_Hz);
+}
 
 // The zero of x between a and b (signs opposite) by the Illinois variant of
 // regula falsi, to 1e-10 of the frequency as the sweep's bisection; its r is
@@ -159,9 +161,7 @@ double resonanceNearest(const Ladder& ladder, const Probe& at_f0) {
     double best = std::numeric_limits<double>::quiet_NaN();
     const auto consider = [&](const Probe& low, const Probe& high) {
       if ((low.x < 0) == (high.x < 0) && low.x != 0 && high.x != 0) return;
-      const Probe zero = low.x == 0    ? low
-                         : high.x == 0 ? high
-                                       : reactanceZero(ladder, low, high);
+      const Probe zero = low.x == 0 ? low : high.x == 0 ? high : reactanceZero(ladder, low, high);
       if (std::abs(zero.x) > std::abs(zero.r)) return;
       if (std::isnan(best) || std::abs(zero.f_Hz - f0_Hz) < std::abs(best - f0_Hz)) {
         best = zero.f_Hz;
@@ -177,10 +177,9 @@ double resonanceNearest(const Ladder& ladder, const Probe& at_f0) {
 }
 
 SpreadOutcome singleEndedTrial(std::span<const double> v) {
-  const Network network{
-      .coil = {v[kL], v[kR], 0},
-      .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
-                v[kC2a] + v[kC2b]}};
+  const Network network{.coil = {v[kL], v[kR], 0},
+                        .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]),
+                                  v[kC1a] + v[kC1b], v[kC2a] + v[kC2b]}};
   // Without an EMC filter or a balun the chip's port is the antenna's.
   const Ladder ladder = networkLadder(network, Port::kAntenna);
   const ChainMatrix m = chainMatrix(ladder, kCarrier_Hz);
@@ -205,8 +204,8 @@ std::vector<SpreadParameter> typicalRoadParts() {
   const auto pair = [&](PartKind kind, double target, Drawn first, const char* name) {
     const SeriesValues values(ESeries::E24, defaultValueRange(kind));
     const PairChoice chosen = *chooseStandardValue(kind, target, values, true).pair;
-    for (const auto& [index, value] : {std::pair{first, chosen.first_SI},
-                                       std::pair{Drawn(first + 1), chosen.second_SI}}) {
+    for (const auto& [index, value] :
+         {std::pair{first, chosen.first_SI}, std::pair{Drawn(first + 1), chosen.second_SI}}) {
       parameters[index] = {std::string(name) + (index == first ? "a" : "b"), value,
                            defaultTolerance(kind, value, ESeries::E24)};
     }
@@ -230,10 +229,9 @@ std::optional<std::string> resonanceDisagrees(const std::vector<SpreadParameter>
       v[static_cast<std::size_t>(i)] = p.nominal_SI + ((corner >> i) & 1 ? half : -half);
     }
     const double Fr = singleEndedTrial(v).Fr_Hz;
-    const Network network{
-        .coil = {v[kL], v[kR], 0},
-        .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
-                  v[kC2a] + v[kC2b]}};
+    const Network network{.coil = {v[kL], v[kR], 0},
+                          .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]),
+                                    v[kC1a] + v[kC1b], v[kC2a] + v[kC2b]}};
     const std::optional<double> swept = sweep(network, Port::kChip).resonance_Hz;
     if (!swept || !(std::abs(Fr - *swept) <= 1e-8 * *swept)) {
       char text[160];
@@ -278,9 +276,12 @@ void BM_pairs(benchmark::State& state) {
   for (auto _ : state) {
     const SeriesValues capacitors(ESeries::E96, defaultValueRange(PartKind::Capacitor));
     const SeriesValues resistors(ESeries::E96, defaultValueRange(PartKind::Resistor));
-    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Resistor, exact.Rext_ohm, resistors, true));
-    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C1_F, capacitors, true));
-    benchmark::DoNotOptimize(chooseStandardValue(PartKind::Capacitor, exact.C2_F, capacitors, true));
+    benchmark::DoNotOptimize(
+        chooseStandardValue(PartKind::Resistor, exact.Rext_ohm, resistors, true));
+    benchmark::DoNotOptimize(
+        chooseStandardValue(PartKind::Capacitor, exact.C1_F, capacitors, true));
+    benchmark::DoNotOptimize(
+        chooseStandardValue(PartKind::Capacitor, exact.C2_F, capacitors, true));
   }
   state.SetLabel("nearest value and parallel pair for Rext, C1, C2, value lists included");
 }
