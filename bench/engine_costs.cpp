@@ -12,21 +12,19 @@
 #include <cmath>
 #include <complex>
 #include <cstdio>
-#include <limits>
-#include <numbers>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "rf/carrier.h"
 #include "rf/coil_fit.h"
 #include "rf/coil_model.h"
 #include "rf/exact_match.h"
-#include "rf/ladder.h"
 #include "rf/measurement_reader.h"
 #include "rf/monte_carlo_spread.h"
 #include "rf/network.h"
+#include "rf/network_outcome.h"
 #include "rf/part_tolerance.h"
 #include "rf/reflection.h"
 #include "rf/skin_coil.h"
@@ -86,118 +84,19 @@ BENCHMARK_CAPTURE(BM_sweep, differential_emc_cant_701_points,
 
 // ---- spread ----------------------------------------------------------------------
 
-// One trial of the spread: the single-ended network built from the drawn
-// values and read at 13.56 MHz, as the tuning window is.
-//   Zin, |Zin|, phase, return loss against 50 Ohm, inside the window or not:
-//     from the network at the carrier;
-//   Fr: the network's resonance as the sweep defines it, the zero crossing of
-//     the input reactance nearest the carrier, found on the network itself
-//     (1 % steps out from the carrier on both sides, then a bracketed secant
-//     to 1e-10 of the frequency);
-//   Q: the antenna's at the carrier, w Leff / (Reff + Rext), the Q the match
-//     sets with Rext and the protocol limits are stated for.
-// The parameters, in order: C1 as a parallel pair, C2 as a pair, Rext as a
-// pair (the parts the summary page lists), then the coil's L and R.
+// The parts of the typical road's exact match as the summary page lists them,
+// parallel pairs for C1, C2 and Rext, then the coil's L and R: the order of
+// the spread's parameters.
 enum Drawn { kC1a, kC1b, kC2a, kC2b, kRe1, kRe2, kL, kR, kDrawnCount };
 
-// The input impedance Zin = B / D at one frequency, kept as B conj D = Zin |D|^2:
-// its imaginary part has the sign of the input reactance, needs no division
-// and is a sum of powers of f without poles, so a secant converges on it.
-struct Probe {
-  double f_Hz;
-  double x;  // Im(B conj D)
-  double r;  // Re(B conj D)
-};
-
-Probe probe(const ChainMatrix& m, double f_Hz) {
-  return {f_Hz, m.B.imag() * m.D.real() - m.B.real() * m.D.imag(),
-          m.B.real() * m.D.real() + m.B.imag() * m.D.imag()};
-}
-Probe probe(const Ladder& ladder, double f_Hz) {
-  return probe(chainMatrix(ladder, f_Hz), f_Hz);
+Network singleEnded(std::span<const double> v) {
+  return {.coil = {v[kL], v[kR], 0},
+          .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]), v[kC1a] + v[kC1b],
+                    v[kC2a] + v[kC2b]}};
 }
 
-// The zero of x between a and b (signs opposite) by the Illinois variant of
-// regula falsi, to 1e-10 of the frequency as the sweep's bisection; its r is
-// that of the nearer end of the last bracket.
-Probe reactanceZero(const Ladder& ladder, Probe a, Probe b) {
-  constexpr double kRelativeTolerance = 1e-10;
-  int side = 0;
-  for (int i = 0; i < 100; ++i) {
-    const double c = (a.f_Hz * b.x - b.f_Hz * a.x) / (b.x - a.x);
-    if (std::abs(b.f_Hz - a.f_Hz) <= kRelativeTolerance * c) {
-      const Probe& nearer = std::abs(c - a.f_Hz) < std::abs(c - b.f_Hz) ? a : b;
-      return {c, nearer.x, nearer.r};
-    }
-    const Probe p = probe(ladder, c);
-    if (p.x == 0) return p;
-    // The end kept a second time has its value halved, so that neither end
-    // stays put as in plain regula falsi.
-    if ((p.x < 0) == (b.x < 0)) {
-      b = p;
-      if (side == -1) a.x /= 2;
-      side = -1;
-    } else {
-      a = p;
-      if (side == +1) b.x /= 2;
-      side = +1;
-    }
-  }
-  return {0.5 * (a.f_Hz + b.f_Hz), a.x, a.r};
-}
-
-// The zero crossing of the input reactance nearest f0 that is a resonance
-// (the impedance there nearly real: a lossless part's pole also flips the
-// sign), looked for in steps of 1 % of f0 on both sides at once; NaN when none
-// lies within 40 % of f0.
-double resonanceNearest(const Ladder& ladder, const Probe& at_f0) {
-  if (at_f0.x == 0) return at_f0.f_Hz;
-  constexpr double kStep = 0.01;
-  const double f0_Hz = at_f0.f_Hz;
-  Probe below = at_f0, above = at_f0;
-  for (int k = 1; k <= 40; ++k) {
-    const Probe up = probe(ladder, f0_Hz * (1 + kStep * k));
-    const Probe down = probe(ladder, f0_Hz * (1 - kStep * k));
-    double best = std::numeric_limits<double>::quiet_NaN();
-    const auto consider = [&](const Probe& low, const Probe& high) {
-      if ((low.x < 0) == (high.x < 0) && low.x != 0 && high.x != 0) return;
-      const Probe zero = low.x == 0 ? low : high.x == 0 ? high : reactanceZero(ladder, low, high);
-      if (std::abs(zero.x) > std::abs(zero.r)) return;
-      if (std::isnan(best) || std::abs(zero.f_Hz - f0_Hz) < std::abs(best - f0_Hz)) {
-        best = zero.f_Hz;
-      }
-    };
-    consider(above, up);
-    consider(down, below);
-    if (!std::isnan(best)) return best;
-    above = up;
-    below = down;
-  }
-  return std::numeric_limits<double>::quiet_NaN();
-}
-
-SpreadOutcome singleEndedTrial(std::span<const double> v) {
-  const Network network{.coil = {v[kL], v[kR], 0},
-                        .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]),
-                                  v[kC1a] + v[kC1b], v[kC2a] + v[kC2b]}};
-  // Without an EMC filter or a balun the chip's port is the antenna's.
-  const Ladder ladder = networkLadder(network, Port::kAntenna);
-  const ChainMatrix m = chainMatrix(ladder, kCarrier_Hz);
-  const std::complex<double> Zin = quotient(m.B, m.D);
-  const std::complex<double> coil = coilImpedance(network.coil, kCarrier_Hz);
-  const std::complex<double> gamma = quotient(Zin - 50.0, Zin + 50.0);
-  SpreadOutcome out;
-  out.Fr_Hz = resonanceNearest(ladder, probe(m, kCarrier_Hz));
-  out.Q = coil.imag() / (coil.real() + network.parts.Rext_ohm);
-  out.Zin_abs_ohm = std::abs(Zin);
-  out.Zin_phase_deg = std::arg(Zin) * (180 / std::numbers::pi);
-  out.return_loss_dB = -10 * std::log10(std::norm(gamma));
-  out.in_window = insideWindow(TuningWindow{}, Zin);
-  return out;
-}
-
-// The typical road's exact match fitted from E24 as parallel pairs with their
-// usual tolerances (5 %, C0G +-0.5 pF under 10 pF), L +-2 %, R +-10 %.
+// The exact match fitted from E24 as parallel pairs with their usual
+// tolerances (5 %, C0G +-0.5 pF under 10 pF), L +-2 %, R +-10 %.
 std::vector<SpreadParameter> typicalRoadParts() {
   const MatchingParts exact = *exactMatch(Network{.coil = kTypicalRoadCoil}, {}).parts;
   std::vector<SpreadParameter> parameters(kDrawnCount);
@@ -218,9 +117,17 @@ std::vector<SpreadParameter> typicalRoadParts() {
   return parameters;
 }
 
-// The evaluator's Fr against the sweep's resonance, at every corner of the
-// tolerance box: the spread must time the same answer the sweep gives.
-std::optional<std::string> resonanceDisagrees(const std::vector<SpreadParameter>& parameters) {
+std::vector<double> nominalValues(const std::vector<SpreadParameter>& parameters) {
+  std::vector<double> values;
+  for (const SpreadParameter& p : parameters) values.push_back(p.nominal_SI);
+  return values;
+}
+
+// A trial's Fr and Q against a sweep of the same network, at every corner of
+// the tolerance box: the spread is timed only while it gives what a sweep
+// gives.
+std::optional<std::string> disagreesWithSweep(const std::vector<SpreadParameter>& parameters,
+                                              const NetworkOutcome& outcome) {
   for (unsigned corner = 0; corner < (1u << kDrawnCount); ++corner) {
     std::array<double, kDrawnCount> v{};
     for (int i = 0; i < kDrawnCount; ++i) {
@@ -228,43 +135,81 @@ std::optional<std::string> resonanceDisagrees(const std::vector<SpreadParameter>
       const double half = p.tolerance.halfWidth(p.nominal_SI);
       v[static_cast<std::size_t>(i)] = p.nominal_SI + ((corner >> i) & 1 ? half : -half);
     }
-    const double Fr = singleEndedTrial(v).Fr_Hz;
-    const Network network{.coil = {v[kL], v[kR], 0},
-                          .parts = {parallelValue(PartKind::Resistor, v[kRe1], v[kRe2]),
-                                    v[kC1a] + v[kC1b], v[kC2a] + v[kC2b]}};
-    const std::optional<double> swept = sweep(network, Port::kChip).resonance_Hz;
-    if (!swept || !(std::abs(Fr - *swept) <= 1e-8 * *swept)) {
-      char text[160];
-      std::snprintf(text, sizeof text, "corner %u: Fr %.10g Hz, the sweep's %.10g Hz", corner, Fr,
-                    swept ? *swept : std::numeric_limits<double>::quiet_NaN());
+    const SpreadOutcome trial = outcome(singleEnded(v));
+    const SweepResult swept = sweep(singleEnded(v), Port::kChip);
+    const auto agrees = [](double value, const std::optional<double>& reference) {
+      return reference && std::abs(value - *reference) <= 1e-7 * std::abs(*reference);
+    };
+    if (!agrees(trial.Fr_Hz, swept.resonance_Hz) || !agrees(trial.Q, swept.Q)) {
+      char text[200];
+      std::snprintf(text, sizeof text, "corner %u: Fr %.10g Hz, Q %.8g; the sweep's %.10g Hz, %.8g",
+                    corner, trial.Fr_Hz, trial.Q, swept.resonance_Hz.value_or(NAN),
+                    swept.Q.value_or(NAN));
       return text;
     }
   }
   return std::nullopt;
 }
 
-// 10,000 uniform trials, seed 1: draws, one network evaluation each, then the
-// percentiles 1/50/99 of the five metrics and the yield.
+// 10,000 uniform trials, seed 1, as a spread request runs them: the nominal
+// network swept once for its marks (rf/network_outcome.h), then per trial the
+// network built from the drawn values, its impedance at 13.56 MHz (|Zin|,
+// phase, return loss, window) and its resonance and bandwidth Q followed from
+// the nominal's; then the percentiles 1/50/99 of the five metrics and the
+// yield.
 void BM_spread(benchmark::State& state) {
   const std::vector<SpreadParameter> parameters = typicalRoadParts();
-  if (const auto wrong = resonanceDisagrees(parameters)) {
+  const Network nominal = singleEnded(nominalValues(parameters));
+  const MonteCarloOptions options{.trials = 10'000, .seed = 1};
+  const auto run = [&] {
+    const NetworkOutcome outcome(nominal, Port::kChip, TuningWindow{}, 50);
+    return monteCarloSpread(
+        parameters, [&](std::span<const double> v) { return outcome(singleEnded(v)); }, options);
+  };
+  if (const auto wrong = disagreesWithSweep(
+          parameters, NetworkOutcome(nominal, Port::kChip, TuningWindow{}, 50))) {
     state.SkipWithError(wrong->c_str());
     return;
   }
-  const SpreadEvaluator evaluate = singleEndedTrial;
-  const MonteCarloOptions options{.trials = 10'000, .seed = 1};
-  const MonteCarloSpread check = monteCarloSpread(parameters, evaluate, options);
-  if (check.metrics[0].finite_trials != options.trials) {
-    state.SkipWithError("a trial found no resonance");
-    return;
+  const MonteCarloSpread check = run();
+  for (const SpreadMetric metric : {SpreadMetric::Fr, SpreadMetric::Q}) {
+    if (check.metrics[static_cast<std::size_t>(metric)].finite_trials != options.trials) {
+      state.SkipWithError("a trial lost its resonance or its bandwidth");
+      return;
+    }
   }
+  for (auto _ : state) {
+    MonteCarloSpread spread = run();
+    benchmark::DoNotOptimize(spread.yield);
+  }
+  state.SetLabel("E24 pairs for Rext, C1, C2, and L, R; Zin, Fr and Q of the network per trial");
+}
+BENCHMARK(BM_spread)->Name("BM_spread/10000_trials_8_parts")->Unit(benchmark::kMillisecond);
+
+// The same run with the network left out: the draws, a few multiplications a
+// trial for metrics that vary, the percentiles and the yield. What the spread
+// costs beyond its evaluations.
+void BM_spreadWithoutNetwork(benchmark::State& state) {
+  const std::vector<SpreadParameter> parameters = typicalRoadParts();
+  const MonteCarloOptions options{.trials = 10'000, .seed = 1};
+  const SpreadEvaluator evaluate = [](std::span<const double> v) {
+    const double C_F = v[kC1a] + v[kC1b] + v[kC2a] + v[kC2b];
+    return SpreadOutcome{.Fr_Hz = 1 / (v[kL] * C_F),
+                         .Q = v[kL] / (v[kR] + v[kRe1]),
+                         .Zin_abs_ohm = v[kRe2] * C_F,
+                         .Zin_phase_deg = v[kC1a] - v[kC2a],
+                         .return_loss_dB = v[kR] * v[kL],
+                         .in_window = v[kR] < 0.31};
+  };
   for (auto _ : state) {
     MonteCarloSpread spread = monteCarloSpread(parameters, evaluate, options);
     benchmark::DoNotOptimize(spread.yield);
   }
-  state.SetLabel("E24 pairs for Rext, C1, C2, and L, R; Zin and Fr of the network in each trial");
+  state.SetLabel("draws and percentiles alone, no network");
 }
-BENCHMARK(BM_spread)->Name("BM_spread/10000_trials_8_parts")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_spreadWithoutNetwork)
+    ->Name("BM_spread_engine/10000_trials_8_parts")
+    ->Unit(benchmark::kMillisecond);
 
 // ---- standard parts --------------------------------------------------------------
 
