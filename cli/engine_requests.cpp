@@ -1,14 +1,18 @@
 #include "cli/engine_requests.h"
 
 #include "cli/coil_request.h"
+#include "cli/match_request.h"
 #include "cli/protocol_request.h"
+#include "cli/sweep_request.h"
 
 namespace antenna::cli {
 
 std::span<const EngineRequest> engineRequests() {
   static const EngineRequest table[] = {
       {"coil", answerCoilRequest},
+      {"match", answerMatchRequest},
       {"protocol", answerProtocolRequest},
+      {"sweep", answerSweepRequest},
   };
   return table;
 }
