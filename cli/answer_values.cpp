@@ -1,8 +1,17 @@
 #include "cli/answer_values.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace antenna::cli {
+
+double tidy(double value) {
+  if (!std::isfinite(value)) return value;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.15g", value);
+  return std::strtod(text, nullptr);
+}
 
 nlohmann::ordered_json finiteOrNull(double value) {
   return std::isfinite(value) ? nlohmann::ordered_json(value) : nlohmann::ordered_json();

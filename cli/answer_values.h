@@ -15,6 +15,11 @@
 
 namespace antenna::cli {
 
+// A value typed in one unit or taken from a table of standard values, back in
+// its unit to 15 significant digits: 5.6 pF is held as 5.6e-12 F, which
+// divided by 1e-12 is 5.6000000000000005; this gives 5.6 again.
+double tidy(double value);
+
 // The number, or null when it is not finite.
 nlohmann::ordered_json finiteOrNull(double value);
 // [re, im], each finite or null.

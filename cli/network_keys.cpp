@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cli/answer_values.h"
 #include "cli/engine_names.h"
 #include "cli/si_keys.h"
 #include "cli/units.h"
@@ -65,9 +66,9 @@ FittedPart requestedPart(RequestKeys& keys, PartName part) {
 }
 
 nlohmann::ordered_json partJson(const FittedPart& part, double unit) {
-  if (part.values_SI.size() == 1) return part.values_SI[0] / unit;
+  if (part.values_SI.size() == 1) return tidy(part.values_SI[0] / unit);
   nlohmann::ordered_json pair = nlohmann::ordered_json::array();
-  for (double v : part.values_SI) pair.push_back(v / unit);
+  for (double v : part.values_SI) pair.push_back(tidy(v / unit));
   return pair;
 }
 
