@@ -13,9 +13,9 @@ namespace antenna::cli {
 std::span<const EngineRequest> engineRequests() {
   static const EngineRequest table[] = {
       {"coil", answerCoilRequest},     {"match", answerMatchRequest},
-      {"parts", answerPartsRequest},   {"protocol", answerProtocolRequest},
-      {"spread", answerSpreadRequest}, {"advice", answerAdviceRequest},
-      {"sweep", answerSweepRequest},
+      {"sweep", answerSweepRequest},   {"parts", answerPartsRequest},
+      {"spread", answerSpreadRequest}, {"protocol", answerProtocolRequest},
+      {"advice", answerAdviceRequest},
   };
   return table;
 }

@@ -29,12 +29,19 @@ rf::ESeries requestedSeries(RequestKeys& keys, rf::ESeries fallback) {
   return *rf::eSeriesFromName(name);
 }
 
+// A part within +-100 % or more could be nothing at all.
+double tolerancePct(RequestKeys& keys) {
+  const double pct = keys.nonNegative("tolerance_pct", 0);
+  if (pct >= 100) keys.fail("tolerance_pct", "must be below 100 (got " + numberText(pct) + ")");
+  return pct;
+}
+
 std::optional<rf::Tolerance> requestedTolerance(RequestKeys& keys, PartName part,
                                                 std::optional<rf::Tolerance> fallback) {
   const std::string amountKey = "tolerance" + unitSuffix(part);
   if (!keys.has("tolerance_pct") && !keys.has(amountKey)) return fallback;
   rf::Tolerance tolerance;
-  tolerance.relative = keys.nonNegative("tolerance_pct", 0) / 100;
+  tolerance.relative = tolerancePct(keys) / 100;
   tolerance.absolute_SI = keys.nonNegative(amountKey, 0) * partUnit(part);
   return tolerance;
 }
@@ -61,8 +68,7 @@ PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing) {
   PartChoiceKeys choice;
   const rf::ESeries series = requestedSeries(keys, rf::ESeries::E24);
   std::optional<rf::Tolerance> shared;
-  if (keys.has("tolerance_pct"))
-    shared = rf::Tolerance::fraction(keys.nonNegative("tolerance_pct") / 100);
+  if (keys.has("tolerance_pct")) shared = rf::Tolerance::fraction(tolerancePct(keys) / 100);
   if (choosing) {
     choice.pairs = keys.flag("pairs", true);
   } else if (keys.has("pairs")) {
@@ -87,7 +93,8 @@ PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing) {
                       "applies when the parts are chosen, not to a \"network\" whose "
                       "parts are fitted already");
       const auto range = partKeys.numbers(rangeKey, 2, true);
-      spec.range = {range[0] * partUnit(part), range[1] * partUnit(part)};
+      spec.range = {checkedSI(partKeys, rangeKey, range[0], partUnit(part), false),
+                    checkedSI(partKeys, rangeKey, range[1], partUnit(part), false)};
       if (auto bad = rf::checkValueRange(partKeys.path(rangeKey), spec.series, spec.range.min_SI,
                                          spec.range.max_SI))
         throw RequestError(*bad);
