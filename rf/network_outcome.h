@@ -20,7 +20,7 @@
 // +-10 deg at 13.56 MHz):
 //   NetworkOutcome outcome(n, Port::kChip, {}, 50);
 //   outcome(n) -> |Zin| 49.93 Ohm, phase -5.61 deg, return loss 26.2 dB,
-//                 in window; Fr (phase 0) 13.548 MHz; Q 34.92, the series
+//                 in window; Fr (phase 0) 13.580 MHz; Q 34.92, the series
 //                 RLC's 2 pi f_peak L / (R + Rext) with f_peak of L and C1 + C2
 #include <complex>
 
