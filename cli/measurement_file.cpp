@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -34,8 +35,8 @@ std::string systemReason(int error) {
 
 std::string mebibytes(double bytes) {
   char text[32];
-  std::snprintf(text, sizeof text, "%.1f", bytes / kMiB);
-  return text;
+  auto end = std::to_chars(text, text + sizeof text, bytes / kMiB, std::chars_format::general, 6);
+  return std::string(text, end.ptr);
 }
 
 }  // namespace
@@ -51,7 +52,6 @@ std::string utf8FromPath(const std::filesystem::path& path) {
 
 std::string readMeasurementFile(std::string_view utf8Path) {
   const std::string name(utf8Path);
-  if (name.empty()) throw RequestError("the path is empty");
   const std::filesystem::path path = pathFromUtf8(utf8Path);
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
@@ -64,12 +64,13 @@ std::string readMeasurementFile(std::string_view utf8Path) {
     throw RequestError(name + ": is not a regular file (a device, a pipe or a socket)");
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) throw RequestError(name + ": cannot be read: " + ec.message());
-  auto tooLarge = [&](double bytes) {
-    return RequestError(name + ": " + mebibytes(bytes) + " MiB is more than the " +
-                        mebibytes(static_cast<double>(rf::kMaxMeasurementBytes)) +
-                        " MiB a measurement file may hold");
+  auto tooLarge = [&](std::uintmax_t bytes) {
+    return RequestError(name + ": " + std::to_string(bytes) + " bytes is more than the " +
+                        mebibytes(static_cast<double>(rf::kMaxMeasurementBytes)) + " MiB (" +
+                        std::to_string(rf::kMaxMeasurementBytes) +
+                        " bytes) a measurement file may hold");
   };
-  if (size > rf::kMaxMeasurementBytes) throw tooLarge(static_cast<double>(size));
+  if (size > rf::kMaxMeasurementBytes) throw tooLarge(size);
 
   errno = 0;
   File file = openFile(path, false);
@@ -81,7 +82,7 @@ std::string readMeasurementFile(std::string_view utf8Path) {
   std::size_t got = 0;
   for (;;) {
     if (got == text.size()) {
-      if (text.size() > rf::kMaxMeasurementBytes) throw tooLarge(static_cast<double>(got));
+      if (text.size() > rf::kMaxMeasurementBytes) throw tooLarge(got);
       text.resize(std::min(2 * text.size(), rf::kMaxMeasurementBytes + 1));
     }
     errno = 0;
@@ -91,7 +92,7 @@ std::string readMeasurementFile(std::string_view utf8Path) {
   }
   if (std::ferror(file.get()))
     throw RequestError(name + ": cannot be read: " + systemReason(errno));
-  if (got > rf::kMaxMeasurementBytes) throw tooLarge(static_cast<double>(got));
+  if (got > rf::kMaxMeasurementBytes) throw tooLarge(got);
   text.resize(got);
   return text;
 }

@@ -122,6 +122,7 @@ RequestedMeasurement requestedMeasurement(RequestKeys& keys) {
     out.lcrReading = true;
   } else if (form == "path") {
     out.name = keys.text("path");
+    if (out.name.empty()) keys.fail("path", "must not be empty");
     const std::string text = readMeasurementFile(out.name);
     out.measurement =
         orError(rf::readMeasurement(text, out.name, rf::MeasurementFormat::FromName, twoPort));
