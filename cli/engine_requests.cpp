@@ -2,6 +2,8 @@
 
 #include "cli/advice_request.h"
 #include "cli/coil_request.h"
+#include "cli/fit_request.h"
+#include "cli/judge_request.h"
 #include "cli/match_request.h"
 #include "cli/parts_request.h"
 #include "cli/protocol_request.h"
@@ -16,6 +18,7 @@ std::span<const EngineRequest> engineRequests() {
       {"sweep", answerSweepRequest},   {"parts", answerPartsRequest},
       {"spread", answerSpreadRequest}, {"protocol", answerProtocolRequest},
       {"advice", answerAdviceRequest},
+      {"fit", answerFitRequest},       {"judge", answerJudgeRequest},
   };
   return table;
 }

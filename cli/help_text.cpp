@@ -3,6 +3,8 @@
 namespace antenna::cli {
 
 const std::string_view kHelpText = R"(Usage: antenna_calc [--help]
+       antenna_calc fit FILE [--svg DIR] [--json] [--band F1,F2] [--skin]
+                             [--delay-ps N] [--s11-from-two-port]
 
 Runs the calculator of the 13.56 MHz antenna design tools without a window,
 and the tuning engine: exact matching, sweeps, standard parts, tolerances.
@@ -103,6 +105,67 @@ null, with its reason under the same key in "unavailable".
      for phase 0) and "tuned" (C1 and C2 for exactly Za) with their Zin
   "window": {"Z_ohm": Za, "Z_tolerance_pct": 10, "phase_deg": 10,
    "f_MHz": 13.56}, every key optional.
+
+Fit request: the coil fitted to a measured impedance, Z = (R + jwL) || Cant.
+  {"request": "fit",
+   "touchstone": "<the file's text>" | "csv": "<f, R, X table>" |
+   "path": "coil.s1p" | "lcr": {"f_MHz": 13.56, "L_nH": 1500, "R_ohm": 1.2},
+   "name": "coil.s1p",                 optional, names a text in messages
+   "s11_from_two_port": true,          optional, port 1 of a .s2p file
+   "band_MHz": [1, 30],                optional, the points to fit
+   "skin": true,                       optional, R = R_dc + k sqrt(f)
+   "delay_ps": 250 | "cable": {"length_m": 1, "velocity_factor": 0.66,
+                               "Z0_ohm": 50},   optional port extension
+   "match": {"topology": "single-ended" | "differential" | "balun",
+             "Q": 35, "Z_ohm": 50, "f_MHz": 13.56, "port": "chip",
+             "emc": {"L0_nH": 1000, "C0_pF": 68} | true, "balun_ratio": 1},
+   "parts": {"series": "E24", "pairs": true},   optional, with "match"
+   "plots": ["smith", "impedance"]}             optional
+  A file's format comes from its name (.s1p/.s2p Touchstone, .csv table,
+  else sniffed). Answer:
+  {"coil": {"L_nH": .., "R_ohm": .., "C_pF": ..},   R at 13.56 MHz
+   "uncertainty": {"L_nH": .., "R_ohm": .., "C_pF": .., "self_resonance_MHz": ..},
+   "self_resonance_MHz": .., "R_at_MHz": 13.56, "residual_pct": ..,
+   "band_MHz": [f1, f2], "points": {"used": .., "dropped": .., "outside_band": ..},
+   "warnings": [..], "measurement": {"name": .., "format": .., "points": ..},
+   "match": {"Rext_ohm": .., "C1_pF": .., "C2_pF": .., "Zin_ohm": [re, im]},
+   "parts": {"single": {..}, "pair": {..}}, "svg": {"smith": "<?xml ..."}}
+  An uncertainty the data do not fix is null. "coil" goes into a match as it
+  is. Data that do not look like a coil: {"not_a_coil": "<why>", "reason":
+  "not-inductive" | "model-does-not-fit" | "too-few-points" | ..., "points":
+  {..}, "warnings": [..]}. A file that cannot be read: {"error":
+  "coil.s1p:12:7: <what>"} (line and column of the fault).
+
+Judge request: a matched antenna measured through its parts, against the
+tuning window (|Z| within Za +-10 %, phase within +-10 deg at 13.56 MHz).
+  {"request": "judge", the measurement as for "fit" (not "lcr"),
+   "network": {"topology": "single-ended", "Rext_ohm": 1.2, "C1_pF": 39,
+               "C2_pF": 180, "emc": .., "balun_ratio": ..},
+   "window": {"Z_ohm": 50, "magnitude_pct": 10, "phase_deg": 10,
+              "f_MHz": 13.56},                  optional (Za 700 differential)
+   "parts": {"series": "E24", "pairs": true},   optional
+   "band_MHz", "skin", "plots": as for "fit"}
+  The measurement is the impedance where the chip drives (through the EMC
+  filter and balun when given; across both lines when differential).
+  Answer: {"verdict": "inside" | "outside", "Zin_ohm": [re, im] (interpolated
+  at the window's frequency), "Z_magnitude_ohm", "phase_deg",
+  "magnitude_inside", "phase_inside", the coil fitted behind the parts as for
+  "fit", "advice": {"steps": ["1. Phase with C2 ...", "2. |Z| with C1 ...",
+  "3. With E24 parts ..."], "C2_change", "C1_change": "more" | "less" | "keep",
+  "phase_step": {"C2_pF", "Zin_ohm"}, "exact": {"C1_pF", "C2_pF", "Zin_ohm"}},
+  "parts": {"single": {"C1_pF", "C2_pF", "Zin_ohm", "inside"}, "pair": {..}}}
+
+Terminal form: antenna_calc fit FILE prints the fit as a table (L, R at
+13.56 MHz, Cant, self-resonance, each +/- its standard uncertainty, the
+residual, band, points and warnings). --svg DIR writes DIR/smith.svg and
+DIR/impedance.svg, the measurement over the fitted coil (DIR is made when
+missing; nothing is written anywhere else). --json prints the fit request's
+answer as one line instead (with "files" in place of "svg"). --band F1,F2
+(MHz), --skin, --delay-ps N and --s11-from-two-port are the request's keys.
+  Exit status: 0 the fit is shown; 1 the file cannot be read (no such file, a
+  folder, unreadable, over 64 MiB, not text, a fault at its line and column)
+  or a plot cannot be written, with a message naming the path, and nothing
+  written; 2 a wrong command line; 3 the data do not look like a coil.
 
 A line that is not valid JSON, has a wrong type, or names an unknown key,
 program, shape, field or handler is answered {"error": "<what is wrong>"}

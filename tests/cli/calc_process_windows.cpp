@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "calc_process.h"
 
@@ -69,7 +70,15 @@ CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
 
   std::string commandLine = quoted(ANTENNA_CALC_PATH);
   for (const std::string& arg : args) commandLine += " " + quoted(arg);
-  STARTUPINFOA startup{};
+  // Arguments are UTF-8 (a file named in Chinese, say): the wide command line
+  // carries them whatever the system's code page.
+  std::wstring wideLine(commandLine.size() + 1, L'\0');
+  const int wideLength =
+      MultiByteToWideChar(CP_UTF8, 0, commandLine.data(), static_cast<int>(commandLine.size()),
+                          wideLine.data(), static_cast<int>(wideLine.size()));
+  wideLine.resize(static_cast<std::size_t>(wideLength));
+  wideLine.push_back(L'\0');
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = childIn;
@@ -77,7 +86,7 @@ CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
   startup.hStdOutput = streams.output == Output::Closed ? nullptr : childOut;
   startup.hStdError = childErr;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+  const BOOL started = CreateProcessW(nullptr, wideLine.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &startup, &process);
   CloseHandle(childIn);
   CloseHandle(childOut);
