@@ -76,10 +76,11 @@ null, with its reason under the same key in "unavailable".
      or {"infeasible": "<why>", "reason": "<key>"}; differential: per line
   {"request": "sweep", "network": {...}, "from_MHz": 10, "to_MHz": 17,
    "points": 701 (2 to 100001), "port", "reference_ohm": Za,
-   "source_ohm": 0, "f_MHz": 13.56 (resonance nearest it)}
+   "source_ohm": 0, "f_MHz": 13.56 (resonance nearest it),
+   "plots": ["smith", "impedance", "return_loss", "current"] (optional)}
   -> per point "f_MHz", "Zin_ohm", "Z_abs_ohm", "phase_deg",
      "return_loss_dB", "vswr", "current_A_per_V"; "resonance_MHz",
-     "current_peak_MHz", "bandwidth_kHz", "Q"
+     "current_peak_MHz", "bandwidth_kHz", "Q"; "svg": {name: "<svg ..."}
   {"request": "parts", the match keys or "network": {...}, "Z_ohm", "f_MHz",
    "port", "series": "E24" (E3 ... E192), "pairs": true,
    "tolerance_pct" (default: E24 and coarser 5 %, C0G 0.5 pF below 10 pF;

@@ -7,6 +7,7 @@
 #include "cli/engine_names.h"
 #include "cli/network_keys.h"
 #include "cli/si_keys.h"
+#include "cli/sweep_plots.h"
 #include "cli/units.h"
 #include "rf/plain_number.h"
 #include "rf/sweep.h"
@@ -107,6 +108,10 @@ nlohmann::ordered_json answerSweepRequest(RequestKeys& keys) {
   answer["reference_ohm"] = options.reference_ohm;
   answer["source_ohm"] = options.source_ohm;
   values.finish();
+  nlohmann::ordered_json svg =
+      sweepPlots(keys, result, options.reference_ohm, "Zin at the " + std::string(portName(port)) +
+                                                          " port, " + band);
+  if (!svg.is_null()) answer["svg"] = std::move(svg);
   return answer;
 }
 

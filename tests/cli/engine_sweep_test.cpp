@@ -165,3 +165,42 @@ TEST(CliSweep, TheCapOfPointsItselfIsAnswered) {
 
 }  // namespace
 }  // namespace antenna::testing
+
+namespace antenna::testing {
+namespace {
+
+// Each plot asked for comes back as a whole SVG document drawn from the
+// sweep; a plot name that is not known, or one asked twice, is refused by
+// name before anything is computed.
+TEST(CliSweepPlots, EveryPlotAskedForIsAWholeSvgDocument) {
+  const nlohmann::json network = {
+      {"coil", {{"L_nH", 635.61}, {"R_ohm", 0.31}}}, {"Rext_ohm", 1.24}, {"C1_pF", 38.16},
+      {"C2_pF", 178.8}};
+  const nlohmann::json a = answerTo(
+      nlohmann::json{{"request", "sweep"},
+                     {"network", network},
+                     {"points", 201},
+                     {"plots", {"smith", "impedance", "return_loss", "current"}}}
+          .dump());
+  ASSERT_TRUE(a.contains("svg")) << a.dump().substr(0, 300);
+  for (const char* name : {"smith", "impedance", "return_loss", "current"}) {
+    const std::string svg = a["svg"].value(name, "");
+    EXPECT_NE(svg.find("<svg"), std::string::npos) << name;
+    EXPECT_NE(svg.rfind("</svg>"), std::string::npos) << name;
+    EXPECT_EQ(svg.find("nan"), std::string::npos) << name;
+  }
+  const nlohmann::json none =
+      answerTo(nlohmann::json{{"request", "sweep"}, {"network", network}, {"points", 11}}.dump());
+  EXPECT_FALSE(none.contains("svg"));
+
+  for (const nlohmann::json& plots :
+       {nlohmann::json{"smith", "smith"}, nlohmann::json{"polar"}, nlohmann::json{1}}) {
+    const nlohmann::json e = answerTo(
+        nlohmann::json{{"request", "sweep"}, {"network", network}, {"plots", plots}}.dump());
+    EXPECT_NE(e.value("error", "").find("\"plots\" must list plots among"), std::string::npos)
+        << plots.dump() << " -> " << e.dump();
+  }
+}
+
+}  // namespace
+}  // namespace antenna::testing
