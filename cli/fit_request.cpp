@@ -52,7 +52,7 @@ std::optional<MatchRequest> requestedMatch(RequestKeys& keys) {
   if (!keys.has("match")) return std::nullopt;
   RequestKeys match(keys.object("match"), keys.path("match"));
   MatchRequest request;
-  request.circuit = requestedCircuit(match);
+  request.circuit = requestedFrontEnd(match);
   request.target = requestedMatchTarget(match, request.circuit.topology);
   match.finish();
   return request;

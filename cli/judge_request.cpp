@@ -134,7 +134,7 @@ nlohmann::ordered_json answerJudgeRequest(RequestKeys& keys) {
   if (measured.lcrReading)
     keys.fail("lcr", "is one reading of a coil; a tuned antenna is judged from a sweep");
   RequestKeys networkKeys(keys.object("network"), keys.path("network"));
-  rf::Network network = requestedCircuit(networkKeys);
+  rf::Network network = requestedFrontEnd(networkKeys);
   network.parts = requestedMatchingParts(networkKeys);
   networkKeys.finish();
   const rf::TuningWindow window = requestedWindow(keys, network.topology);

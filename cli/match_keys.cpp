@@ -6,35 +6,6 @@
 
 namespace antenna::cli {
 
-rf::Network requestedCircuit(RequestKeys& keys) {
-  rf::Network network;
-  const std::string topology =
-      keys.choice("topology", "single-ended", {"single-ended", "differential", "balun"});
-  network.topology = *rf::topologyFromName(topology);
-  if (keys.has("emc")) {
-    const rf::EmcFilter standard = network.topology == rf::Topology::kSingleEnded
-                                       ? rf::kEmcFilterSingleEnded
-                                       : rf::kEmcFilterDifferential;
-    const nlohmann::json& emc = keys.raw("emc");
-    if (emc.is_boolean()) {
-      if (emc.get<bool>()) network.emc = standard;
-    } else {
-      if (!emc.is_object()) keys.fail("emc", "must be an object or true/false");
-      RequestKeys filter(emc, keys.path("emc"));
-      network.emc =
-          rf::EmcFilter{filter.nonNegative("L0_nH", standard.L0_H / unit::knH) * unit::knH,
-                        filter.nonNegative("C0_pF", standard.C0_F / unit::kpF) * unit::kpF};
-      filter.finish();
-    }
-  }
-  if (network.topology == rf::Topology::kBalun) {
-    network.balun_ratio = keys.positive("balun_ratio", 1);
-  } else if (keys.has("balun_ratio")) {
-    keys.fail("balun_ratio", "belongs to the \"balun\" topology only");
-  }
-  return network;
-}
-
 double defaultTargetImpedance_ohm(rf::Topology topology) {
   return topology == rf::Topology::kDifferential ? 700 : 50;
 }

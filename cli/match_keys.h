@@ -9,14 +9,13 @@
 //   "Q": 35, "Z_ohm": 50 (700 differential), "f_MHz": 13.56,
 //   "port": "chip" | "antenna"            where Za is to be seen (default chip)
 //   "Rext_ohm", "C1_pF", "C2_pF"          one line's parts, as fitted
+#include "cli/network_keys.h"
 #include "cli/request_keys.h"
 #include "rf/exact_match.h"
 #include "rf/network.h"
 
 namespace antenna::cli {
 
-// Topology, EMC filter and balun; the coil and the parts are left empty.
-rf::Network requestedCircuit(RequestKeys& keys);
 // Q, Z_ohm, f_MHz and port; Za's default is the topology's.
 rf::MatchTarget requestedMatchTarget(RequestKeys& keys, rf::Topology topology);
 // Z_ohm's default for a topology: 700 Ohm across a differential pair, else 50.

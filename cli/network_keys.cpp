@@ -93,19 +93,24 @@ std::string_view portName(rf::Port port) {
   return port == rf::Port::kChip ? "chip" : "antenna";
 }
 
-rf::Network requestedCircuit(RequestKeys& keys) {
+rf::Network requestedFrontEnd(RequestKeys& keys) {
   rf::Network network;
   network.topology = requestedTopology(keys);
-  RequestKeys coil(keys.object("coil"), keys.path("coil"));
-  network.coil.L_H = positiveSI(coil, "L_nH", unit::knH);
-  network.coil.R_ohm = positiveSI(coil, "R_ohm", 1);
-  network.coil.C_F = nonNegativeSI(coil, "C_pF", unit::kpF, 0);
-  coil.finish();
   network.emc = requestedEmc(keys, network.topology);
   if (network.topology == rf::Topology::kBalun)
     network.balun_ratio = positiveSI(keys, "balun_ratio", 1, 1);
   else if (keys.has("balun_ratio"))
     keys.fail("balun_ratio", "applies only to \"topology\": \"balun\"");
+  return network;
+}
+
+rf::Network requestedCircuit(RequestKeys& keys) {
+  rf::Network network = requestedFrontEnd(keys);
+  RequestKeys coil(keys.object("coil"), keys.path("coil"));
+  network.coil.L_H = positiveSI(coil, "L_nH", unit::knH);
+  network.coil.R_ohm = positiveSI(coil, "R_ohm", 1);
+  network.coil.C_F = nonNegativeSI(coil, "C_pF", unit::kpF, 0);
+  coil.finish();
   EngineNames().network(pathOf(keys)).require(rf::validateCircuit(network));
   return network;
 }

@@ -40,7 +40,10 @@ double defaultImpedance_ohm(rf::Topology topology);
 rf::Port requestedPort(RequestKeys& keys);
 std::string_view portName(rf::Port port);
 
-// topology, coil, emc and balun_ratio; the parts stay 0.
+// topology, emc and balun_ratio; the coil and the parts stay 0, for a coil
+// that comes from a measurement.
+rf::Network requestedFrontEnd(RequestKeys& keys);
+// The front end and the coil; the parts stay 0.
 rf::Network requestedCircuit(RequestKeys& keys);
 
 // Rext, C1, C2 in this order everywhere.
