@@ -77,8 +77,12 @@ FitCommand parse(const std::vector<std::string>& arguments) {
       noValue();
       command.request["s11_from_two_port"] = true;
     } else if (option == "--svg") {
+      const bool attached = value.has_value();
       command.svgFolder = takeValue();
-      if (command.svgFolder->empty()) throw UsageError("--svg needs a folder");
+      // "--svg --json" forgot the folder; a folder that starts with "--" can
+      // still be given as --svg=--name.
+      if (command.svgFolder->empty() || (!attached && command.svgFolder->rfind("--", 0) == 0))
+        throw UsageError("--svg needs a folder");
     } else if (option == "--band") {
       const std::string band = takeValue();
       const auto comma = band.find(',');
@@ -146,8 +150,14 @@ void checkPlotFolder(const std::string& utf8) {
 int runFitCommand(const std::vector<std::string>& arguments) {
 #ifdef _WIN32
   // File names and the fit's words are UTF-8; a console shows them so only
-  // when told.
-  SetConsoleOutputCP(CP_UTF8);
+  // when told, and is given its own code page back at the end.
+  struct ConsoleCodePage {
+    UINT before = GetConsoleOutputCP();
+    ConsoleCodePage() { SetConsoleOutputCP(CP_UTF8); }
+    ~ConsoleCodePage() {
+      if (before != 0) SetConsoleOutputCP(before);
+    }
+  } consoleCodePage;
 #endif
   FitCommand command;
   try {

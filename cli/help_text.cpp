@@ -161,7 +161,8 @@ Terminal form: antenna_calc fit FILE prints the fit as a table (L, R at
 residual, band, points and warnings). --svg DIR writes DIR/smith.svg and
 DIR/impedance.svg, the measurement over the fitted coil (DIR is made when
 missing; nothing is written anywhere else). --json prints the fit request's
-answer as one line instead (with "files" in place of "svg"). --band F1,F2
+answer as one line instead (with "files" in place of "svg"; a file that
+cannot be read as {"error": ...}). --band F1,F2
 (MHz), --skin, --delay-ps N and --s11-from-two-port are the request's keys.
   Exit status: 0 the fit is shown; 1 the file cannot be read (no such file, a
   folder, unreadable, over 64 MiB, not text, a fault at its line and column)

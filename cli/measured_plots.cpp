@@ -28,9 +28,16 @@ std::vector<std::string> requestedPlots(RequestKeys& keys) {
 
 plot::Sweep measuredSweep(std::string label, const std::vector<rf::ImpedancePoint>& points) {
   plot::Sweep sweep{std::move(label), plot::SweepKind::Measured, {}, {}};
-  for (const rf::ImpedancePoint& p : points) {
-    sweep.f_Hz.push_back(p.f_Hz);
-    sweep.Z_ohm.push_back(p.Z_ohm);
+  // Every n-th point of a long sweep, the last one always: a curve of more
+  // points than a chart has pixels only makes the SVG slow to open.
+  const std::size_t step = points.size() / kMaxPlottedPoints + 1;
+  for (std::size_t i = 0; i < points.size(); i += step) {
+    sweep.f_Hz.push_back(points[i].f_Hz);
+    sweep.Z_ohm.push_back(points[i].Z_ohm);
+  }
+  if (!points.empty() && sweep.f_Hz.back() != points.back().f_Hz) {
+    sweep.f_Hz.push_back(points.back().f_Hz);
+    sweep.Z_ohm.push_back(points.back().Z_ohm);
   }
   return sweep;
 }

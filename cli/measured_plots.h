@@ -6,6 +6,7 @@
 // the model as a prediction (solid), so a sparse sweep is not taken for a
 // model.
 #include <complex>
+#include <cstddef>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -29,6 +30,9 @@ struct PlotCurves {
   std::string subtitle;
   bool showMatch = false;  // the Smith chart's mark at its centre
 };
+
+// A measurement of more than this many points is drawn from every n-th one.
+inline constexpr std::size_t kMaxPlottedPoints = 2000;
 
 plot::Sweep measuredSweep(std::string label, const std::vector<rf::ImpedancePoint>& points);
 // `points` frequencies evenly from `from_Hz` to `to_Hz` (a span around a

@@ -14,6 +14,11 @@
 namespace antenna::cli {
 namespace {
 
+// From 1 pF: below it a C0G part's own tolerance (0.1 to 0.5 pF) is as large
+// as its value, so a pair of 24 pF and 0.24 pF trims nothing a bench can
+// trust, while the search would offer it as the closest.
+constexpr rf::ValueRange kCapacitorRange{1e-12, 10e-9};
+
 double reflectionAgainst(const rf::TuningWindow& window, std::complex<double> Z) {
   return std::abs((Z - window.Z_ohm) / (Z + window.Z_ohm));
 }
@@ -58,7 +63,7 @@ nlohmann::ordered_json standardPartsAnswer(const rf::Network& exact,
                                            const PartSeriesRequest& request,
                                            const rf::TuningWindow& window, rf::Port port,
                                            bool chooseRext) {
-  const rf::SeriesValues capacitors(request.series, rf::defaultValueRange(rf::PartKind::Capacitor));
+  const rf::SeriesValues capacitors(request.series, kCapacitorRange);
   const rf::SeriesValues resistors(request.series, rf::defaultValueRange(rf::PartKind::Resistor));
   const int figures = rf::eSeriesFigures(request.series);
   const rf::MatchingParts& parts = exact.parts;

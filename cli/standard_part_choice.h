@@ -12,7 +12,8 @@
 // Za (the smallest reflection against Za). Nearest in value one by one can
 // miss the window where a neighbour lands inside: C1 and C2 pull the
 // impedance in different directions. A pair is the best parallel pair of
-// each part (rf/standard_value_choice.h). "Zin_ohm" is what the network shows
+// each part (rf/standard_value_choice.h); capacitors from 1 pF to 10 nF,
+// resistors from 0.1 Ohm to 1 MOhm. "Zin_ohm" is what the network shows
 // with those parts at the window's frequency from the port matched for, and
 // "inside" whether that lies in the tuning window.
 #include <nlohmann/json.hpp>

@@ -226,5 +226,27 @@ TEST(CliFitInputs, UntidyFilesAreReadThroughAPath) {
   }
 }
 
+// The fuzzer's seed lines for these requests: each is answered with one line,
+// an answer or an error, never an internal failure.
+TEST(CliFitInputs, EverySeedLineGetsOneAnswer) {
+  std::ifstream seeds(UNTIDY_FIT_REQUESTS_PATH, std::ios::binary);
+  ASSERT_TRUE(seeds) << UNTIDY_FIT_REQUESTS_PATH;
+  std::string input, line;
+  std::size_t count = 0;
+  while (std::getline(seeds, line)) {
+    input += line + "\n";
+    ++count;
+  }
+  const auto answers = answersTo(input);
+  ASSERT_EQ(answers.size(), count);
+  for (const json& answer : answers) {
+    const std::string text = answer.dump();
+    EXPECT_EQ(text.find("internal failure"), std::string::npos) << text.substr(0, 300);
+    EXPECT_TRUE(answer.contains("error") || answer.contains("coil") ||
+                answer.contains("not_a_coil") || answer.contains("verdict"))
+        << text.substr(0, 300);
+  }
+}
+
 }  // namespace
 }  // namespace antenna::testing
