@@ -173,8 +173,8 @@ const std::vector<BadRequest> kBadRequests = {
      R"({"request":"advice","network":{"coil":{"L_nH":1000,"R_ohm":1},"Rext_ohm":1,"C1_pF":30,"C2_pF":100},"window":{"fMHz":13}})",
      R"(unknown key "window.fMHz")"},
     {"advice without a network", R"({"request":"advice"})", R"("network" is missing)"},
-    {"unknown request", R"({"request":"fit"})",
-     R"(unknown request "fit" (expected "coil", "match", "sweep", "parts", "spread", "protocol", "advice"))"},
+    {"unknown request", R"({"request":"tune"})",
+     R"(unknown request "tune" (expected "coil", "match", "sweep", "parts", "spread", "protocol", "advice", "fit", "judge"))"},
     {"request not a string", R"({"request":7})", R"("request" must be a string)"},
 };
 

@@ -119,7 +119,7 @@ std::vector<BadInput> badInputs(const ScratchFolder& folder) {
        "\"parts.series\" must be one of \"E3\", \"E6\", \"E12\", \"E24\", \"E48\", \"E96\", "
        "\"E192\" (got \"E25\")"},
       {"a balun ratio without a balun", fit({{"path", good}, {"match", {{"balun_ratio", 2}}}}),
-       "\"match.balun_ratio\" belongs to the \"balun\" topology only"},
+       "\"match.balun_ratio\" applies only to \"topology\": \"balun\""},
       {"negative Q", fit({{"path", good}, {"match", {{"Q", -35}}}}),
        "\"match.Q\" must be greater than 0 (got -35)"},
       {"unknown key", fit({{"path", good}, {"colour", "red"}}), "unknown key \"colour\""},
