@@ -3,6 +3,8 @@
 // can fail for.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <complex>
 #include <string>
@@ -119,7 +121,7 @@ TEST(CliMatch, DifferentialValuesArePerLineAndTheCalculatorHasNone) {
       answerTo(R"({"request":"match","topology":"differential","coil":{"L_nH":1500,"R_ohm":1}})");
   EXPECT_EQ(a["per_line"], true);
   // Rext = w L / (2 Q) - R / 2 per line.
-  EXPECT_NEAR(a["Rext_ohm"].get<double>(), 2 * M_PI * 13.56e6 * 1.5e-6 / 70 - 0.5, 1e-9);
+  EXPECT_NEAR(a["Rext_ohm"].get<double>(), 2 * std::numbers::pi * 13.56e6 * 1.5e-6 / 70 - 0.5, 1e-9);
   EXPECT_TRUE(a["calculator"].is_null());
   EXPECT_EQ(a["unavailable"]["calculator"],
             "the calculator computes the single-ended network only");

@@ -3,6 +3,8 @@
 // the reasons for what a band does not hold.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <complex>
 #include <string>
@@ -40,7 +42,7 @@ TEST(CliSweep, CalculatorsPartsGiveThePublishedImpedance) {
   EXPECT_NEAR(z.imag(), -4.88, 0.005);
   EXPECT_NEAR(a["return_loss_dB"][356].get<double>(), 26.2, 0.05);
   EXPECT_NEAR(a["Z_abs_ohm"][356].get<double>(), std::abs(z), 1e-12);
-  EXPECT_NEAR(a["phase_deg"][356].get<double>(), std::arg(z) * 180 / M_PI, 1e-12);
+  EXPECT_NEAR(a["phase_deg"][356].get<double>(), std::arg(z) * 180 / std::numbers::pi, 1e-12);
   const double gamma = std::abs((z - 50.0) / (z + 50.0));
   EXPECT_NEAR(a["vswr"][356].get<double>(), (1 + gamma) / (1 - gamma), 1e-9);
   for (const char* key : {"Z_abs_ohm", "phase_deg", "return_loss_dB", "vswr", "current_A_per_V"})
@@ -92,8 +94,8 @@ TEST(CliSweep, MatchedCurrentIsASeriesRlcs) {
                                    {"C2_pF", match["C2_pF"]}})
                               .dump());
   const double L = 635.61e-9;
-  const double bandwidth_kHz = (0.31 + Rext) / (2 * M_PI * L) / 1e3;
-  const double peak_MHz = 1 / (2 * M_PI * std::sqrt(L * C * 1e-12)) / 1e6;
+  const double bandwidth_kHz = (0.31 + Rext) / (2 * std::numbers::pi * L) / 1e3;
+  const double peak_MHz = 1 / (2 * std::numbers::pi * std::sqrt(L * C * 1e-12)) / 1e6;
   EXPECT_NEAR(a["bandwidth_kHz"].get<double>(), bandwidth_kHz, 1e-6 * bandwidth_kHz);
   EXPECT_NEAR(a["current_peak_MHz"].get<double>(), peak_MHz, 1e-8 * peak_MHz);
   EXPECT_NEAR(a["Q"].get<double>(), peak_MHz * 1e3 / bandwidth_kHz, 1e-5);

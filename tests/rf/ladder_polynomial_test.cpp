@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <complex>
 
@@ -85,7 +87,7 @@ TEST(LadderPolynomial, SlopesAreTheDerivativesAlongTheAxis) {
 }
 
 TEST(LadderPolynomial, SeriesRlcHasTheWorkedCoefficients) {
-  const double w = 2 * M_PI * 13.56e6;
+  const double w = 2 * std::numbers::pi * 13.56e6;
   const double C = 1 / (w * w * 1e-6);
   const auto p = ladderPolynomials(Ladder{}.seriesC(C).seriesR(1).seriesL(1e-6), 13.56e6);
   EXPECT_EQ(p.s_power, 1);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
 #include <cmath>
 #include <functional>
 #include <string>
@@ -110,7 +112,7 @@ TEST(ResonanceTracking, CurrentPeakAndQOfASeriesRlc) {
     ASSERT_TRUE(tracked.current_peak_Hz && tracked.Q);
     const double L = moved.coil.L_H;
     const double w_peak = 1 / std::sqrt(L * (moved.parts.C1_F + moved.parts.C2_F));
-    EXPECT_NEAR(*tracked.current_peak_Hz, w_peak / (2 * M_PI), 1e-9 * kF0);
+    EXPECT_NEAR(*tracked.current_peak_Hz, w_peak / (2 * std::numbers::pi), 1e-9 * kF0);
     EXPECT_NEAR(*tracked.Q, w_peak * L / (moved.coil.R_ohm + moved.parts.Rext_ohm),
                 1e-9 * *tracked.Q);
   }
