@@ -120,13 +120,21 @@ void locateResonances(const Probe& probe, const SweepOptions& options, SweepResu
 
   const double half = peak_squared / 2;
   const auto above_half = [&](double f) { return probe.currentSquared(f) - half; };
-  std::size_t lo = peak, hi = peak;
-  while (lo > 0 && std::norm(pts[lo].current_A_per_V) >= half) --lo;
-  while (hi + 1 < pts.size() && std::norm(pts[hi].current_A_per_V) >= half) ++hi;
-  if (std::norm(pts[lo].current_A_per_V) >= half || std::norm(pts[hi].current_A_per_V) >= half)
-    return;
-  const double f_lo = bisect(above_half, pts[lo].f_Hz, pts[lo + 1].f_Hz);
-  const double f_hi = bisect(above_half, pts[hi - 1].f_Hz, pts[hi].f_Hz);
+  // Walk outward from the refined peak, not from the grid's largest point: on
+  // a coarse grid that point itself can lie below half the refined peak, and
+  // the edges are then between it and the peak.
+  const auto below_half = [&](std::size_t i) {
+    return std::norm(pts[i].current_A_per_V) < half;
+  };
+  const std::size_t first_above = pts[peak].f_Hz >= f_peak ? peak : peak + 1;
+  std::size_t lo = first_above - 1, hi = first_above;
+  while (lo > 0 && !below_half(lo)) --lo;
+  while (hi + 1 < pts.size() && !below_half(hi)) ++hi;
+  if (!below_half(lo) || !below_half(hi)) return;
+  const double f_lo =
+      bisect(above_half, pts[lo].f_Hz, lo + 1 == first_above ? f_peak : pts[lo + 1].f_Hz);
+  const double f_hi =
+      bisect(above_half, hi == first_above ? f_peak : pts[hi - 1].f_Hz, pts[hi].f_Hz);
   result.bandwidth_low_Hz = f_lo;
   result.bandwidth_high_Hz = f_hi;
   result.bandwidth_Hz = f_hi - f_lo;

@@ -128,6 +128,24 @@ TEST(Sweep, ResonanceDoesNotDependOnTheGrid) {
   EXPECT_GT(std::abs(*fine.resonance_Hz - kF0), 10e3);
 }
 
+// Regression: on a grid coarser than the bandwidth the grid's largest current
+// lies below half the refined peak's; the edges were then sought beside that
+// point instead of beside the peak, and 8 points over 10 to 17 MHz gave a
+// bandwidth of -1640 kHz and a Q of -8.3 for the calculator's parts.
+TEST(Sweep, CoarseGridsFindTheSameBandwidth) {
+  const Network n{.coil = {635.61e-9, 0.31, 0}, .parts = {1.24, 38.16e-12, 178.80e-12}};
+  const auto fine = sweep(n, Port::kChip, {10e6, 17e6, 7001});
+  ASSERT_TRUE(fine.bandwidth_Hz && fine.Q);
+  for (const int points : {3, 4, 8, 11, 16, 71}) {
+    SCOPED_TRACE(points);
+    const auto coarse = sweep(n, Port::kChip, {10e6, 17e6, points});
+    ASSERT_TRUE(coarse.bandwidth_Hz && coarse.Q);
+    EXPECT_NEAR(*coarse.bandwidth_low_Hz, *fine.bandwidth_low_Hz, 1e-3);
+    EXPECT_NEAR(*coarse.bandwidth_high_Hz, *fine.bandwidth_high_Hz, 1e-3);
+    EXPECT_NEAR(*coarse.Q, *fine.Q, 1e-6);
+  }
+}
+
 TEST(Sweep, PeakAtTheBandsEdgeOrEdgesOutsideGiveNoBandwidth) {
   const Network n = matched({.coil = {635.61e-9, 0.31, 0}}, {});
   // Entirely below the resonance: the largest current is at the top end.
