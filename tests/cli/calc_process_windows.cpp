@@ -207,7 +207,12 @@ std::string CalcProcess::errors() {
   DWORD n = 0;
   while (err_ >= 0 && ReadFile(handleOf(err_), chunk, sizeof chunk, &n, nullptr) && n > 0)
     text.append(chunk, n);
-  return text;
+  // Standard error stays a text stream, so its lines end in "\r\n" here;
+  // read as a text-mode reader would, the message is the same as on Linux.
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+  return lines;
 }
 
 }  // namespace antenna::testing
