@@ -50,10 +50,11 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer over the field text conversions (clang, built apart from the main
-# tree). `make fuzz` runs until stopped, or FUZZ_SECONDS; `make fuzz-short` is
-# the bounded run for CI. New interesting inputs go to build-fuzz/corpus, the
-# committed seeds in fuzz/corpus are only read.
+# libFuzzer over the field text conversions, the measurement readers and
+# antenna_calc's request lines (clang, built apart from the main tree).
+# `make fuzz` runs them until stopped, or FUZZ_SECONDS shared between them;
+# `make fuzz-short` is the bounded run for CI, 40 s each. New interesting inputs go to
+# build-fuzz/corpus*, the committed seeds in fuzz/corpus* are only read.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 0
 fuzz-build:
@@ -65,7 +66,7 @@ fuzz: fuzz-build
 	@fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 fuzz-short: fuzz-build
-	@fuzz/run.sh $(FUZZ_BUILD) 60
+	@fuzz/run.sh $(FUZZ_BUILD) 120
 
 # Benchmarks, in their own build-bench at the shipped RelWithDebInfo: first
 # frame and peak memory of both programs against a bare window, and of the

@@ -11,7 +11,11 @@
 // 15, at least 9), medians, ratios to the bare window. When the bench is built
 // with a Windows cross build (make bench does), the same for
 // antenna_calculator.exe under wine against the bare Win32 window, in turns.
-// Per-call costs come from the two Google Benchmark executables.
+// Per-call costs come from the Google Benchmark executables. The tuning
+// engine's costs (sweep, spread, part search, reading a measurement, coil fit)
+// are timed against their own targets, five interleaved repetitions each;
+// `bench_report --engine-only` prints those rows alone, without starting a
+// window.
 // antenna_calc's throughput: one process answering a generated file of
 // typical-road requests (it is single-threaded: one core), median of three
 // runs, in wall time and per second of its own CPU time (which a busy machine
@@ -260,6 +264,90 @@ void costRows(const char* executable, const char* section, bool clickTarget,
   }
 }
 
+// ---- the tuning engine -----------------------------------------------------------
+
+// Each benchmark of bench_engine_costs whose name starts with `prefix` is held
+// to `limit_ns`, written as `target`.
+struct EngineTarget {
+  const char* prefix;
+  double limit_ns;
+  const char* target;
+};
+constexpr EngineTarget kEngineTargets[] = {
+    {"sweep/", 30e3, "≤ 30 µs"}, {"spread/", 5e6, "≤ 5 ms"}, {"pairs/", 0.2e6, "≤ 0.2 ms"},
+    {"read/", 20e6, "≤ 20 ms"},  {"fit/", 5e6, "≤ 5 ms"},
+};
+
+std::string duration(double ns) {
+  if (ns < 1e3) return fmt("%.0f ns", ns);
+  if (ns < 1e6) return fmt("%.1f µs", ns / 1e3);
+  return fmt("%.2f ms", ns / 1e6);
+}
+
+double cpuNanoseconds(const nlohmann::json& b) {
+  const std::string unit = b.at("time_unit");
+  const double t = b.at("cpu_time").get<double>();
+  if (unit == "us") return t * 1e3;
+  if (unit == "ms") return t * 1e6;
+  if (unit == "s") return t * 1e9;
+  return t;
+}
+
+// CPU time per call on one thread: the median of the repetitions, which run
+// interleaved so a busy moment of the machine falls on all benchmarks alike,
+// with their range; the target is judged on the median.
+void engineRows(int repetitions, std::vector<Row>& rows) {
+  const ProcessRun run = runProcess(
+      {BENCH_ENGINE_COSTS, "--benchmark_format=json", "--benchmark_min_time=0.2",
+       "--benchmark_repetitions=" + std::to_string(repetitions),
+       "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=false"},
+      {});
+  if (run.exitCode != 0) throw std::runtime_error(std::string(BENCH_ENGINE_COSTS) + " failed");
+  const auto report = nlohmann::json::parse(run.output);
+  // Repetitions come interleaved; rows keep the order the benchmarks are
+  // declared in.
+  struct Measured {
+    std::pair<int, int> order;
+    std::string name, label;
+    std::vector<double> ns;
+  };
+  std::vector<Measured> measured;
+  for (const auto& b : report.at("benchmarks")) {
+    if (b.value("run_type", "iteration") != "iteration") continue;
+    if (b.value("error_occurred", false))
+      throw std::runtime_error("engine benchmark " + b.at("name").get<std::string>() + ": " +
+                               b.value("error_message", std::string()));
+    const std::string name = b.value("run_name", b.at("name").get<std::string>());
+    auto at = std::find_if(measured.begin(), measured.end(),
+                           [&](const Measured& m) { return m.name == name; });
+    if (at == measured.end()) {
+      measured.push_back({{b.value("family_index", 0), b.value("per_family_instance_index", 0)},
+                          name,
+                          b.value("label", std::string()),
+                          {}});
+      at = measured.end() - 1;
+    }
+    at->ns.push_back(cpuNanoseconds(b));
+  }
+  std::stable_sort(measured.begin(), measured.end(),
+                   [](const Measured& a, const Measured& b) { return a.order < b.order; });
+  for (const Measured& m : measured) {
+    std::string name = m.name;
+    if (name.rfind("BM_", 0) == 0) name.erase(0, 3);
+    const auto [lo, hi] = std::minmax_element(m.ns.begin(), m.ns.end());
+    const double ns = median(m.ns);
+    std::string target, met;
+    for (const EngineTarget& t : kEngineTargets)
+      if (name.rfind(t.prefix, 0) == 0) {
+        target = t.target;
+        met = ns <= t.limit_ns ? "yes" : "**no**";
+      }
+    rows.push_back({"engine: " + name + (m.label.empty() ? "" : " (" + m.label + ")"),
+                    duration(ns) + " (" + duration(*lo) + "–" + duration(*hi) + ")", "", target,
+                    met});
+  }
+}
+
 // ---- antenna_calc --------------------------------------------------------------
 
 std::vector<std::string> typicalRoad() {
@@ -339,10 +427,20 @@ std::string loadAverage() {
 int main(int argc, char** argv) {
   int runs = 15;
   long long requests = 100000;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  int engineRepetitions = 5;
+  bool engineOnly = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
-    if (option == "--runs") runs = std::max(9, std::atoi(argv[i + 1]));
-    else if (option == "--requests") requests = std::max(1LL, std::atoll(argv[i + 1]));
+    if (option == "--engine-only")
+      engineOnly = true;
+    else if (i + 1 == argc)
+      break;
+    else if (option == "--runs")
+      runs = std::max(9, std::atoi(argv[++i]));
+    else if (option == "--requests")
+      requests = std::max(1LL, std::atoll(argv[++i]));
+    else if (option == "--engine-repetitions")
+      engineRepetitions = std::max(3, std::atoi(argv[++i]));
   }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // The toolkit warns on every start without one; a private directory keeps
@@ -353,6 +451,35 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
   }
   const std::string loadBefore = loadAverage();
+
+  const auto printTable = [](const std::vector<Row>& rows, bool withRatio) {
+    std::cout << (withRatio ? "| Measure | Value | Ratio to bare | Target | Met |\n"
+                              "|---|---|---|---|---|\n"
+                            : "| Measure | Value | Target | Met |\n|---|---|---|---|\n");
+    for (const Row& r : rows)
+      std::cout << "| " << r.measure << " | " << r.value << " | "
+                << (withRatio ? r.ratio + " | " : "") << r.target << " | " << r.met << " |\n";
+  };
+  const std::string engineNote = "Engine costs: CPU time per call on one thread, " +
+                                 std::to_string(engineRepetitions) +
+                                 " interleaved repetitions; median (min–max).\n";
+
+  if (engineOnly) {
+    try {
+      std::vector<Row> rows;
+      engineRows(engineRepetitions, rows);
+      std::cout << "Machine: " << machine() << "; g++ " << __VERSION__ << ", build "
+                << BENCH_BUILD_TYPE << ".\n"
+                << "Load average (1, 5, 15 min) before: " << loadBefore
+                << "; after: " << loadAverage() << ".\n"
+                << engineNote << "\n";
+      printTable(rows, false);
+    } catch (const std::exception& e) {
+      std::cerr << "bench: " << e.what() << '\n';
+      return 1;
+    }
+    return 0;
+  }
 
   try {
     std::vector<Program> programs(1);
@@ -372,6 +499,7 @@ int main(int argc, char** argv) {
 #endif
     costRows(BENCH_CORE_COSTS, "core: ", false, rows);
     costRows(BENCH_WINDOW_CLICKS, "window: ", true, rows);
+    engineRows(engineRepetitions, rows);
     calcRow(requests, rows);
 
     std::cout << "Machine: " << machine() << "; Qt " << BENCH_QT_VERSION << ", g++ " << __VERSION__
@@ -384,12 +512,9 @@ int main(int argc, char** argv) {
               << "Windows: the MinGW-w64 cross build under " << windows
               << ", each start on a private Xvfb with its own wine server.\n"
 #endif
-              << "Per-call costs: CPU time per call (Google Benchmark).\n\n"
-              << "| Measure | Value | Ratio to bare | Target | Met |\n"
-              << "|---|---|---|---|---|\n";
-    for (const Row& r : rows)
-      std::cout << "| " << r.measure << " | " << r.value << " | " << r.ratio << " | " << r.target
-                << " | " << r.met << " |\n";
+              << "Per-call costs: CPU time per call (Google Benchmark).\n"
+              << engineNote << "\n";
+    printTable(rows, true);
   } catch (const std::exception& e) {
     std::cerr << "bench: " << e.what() << '\n';
     return 1;

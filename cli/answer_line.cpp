@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/calculator_request.h"
+#include "cli/engine_request.h"
 #include "cli/number_request.h"
 #include "cli/request_error.h"
 #include "core/arithmetic_environment.h"
@@ -39,6 +40,7 @@ nlohmann::ordered_json answerRequest(std::string_view line) {
     throw RequestError("invalid JSON: " + withoutExceptionTag(e.what()));
   }
   if (!request.is_object()) throw RequestError("a request must be a JSON object");
+  if (isEngineRequest(request)) return answerEngineRequest(request);
   bool calculator = isCalculatorRequest(request);
   bool number = isNumberRequest(request);
   if (calculator && number)
@@ -46,7 +48,8 @@ nlohmann::ordered_json answerRequest(std::string_view line) {
   if (calculator) return answerCalculatorRequest(request);
   if (number) return answerNumberRequest(request);
   throw RequestError(
-      "a request needs \"program\" (a calculator request) or \"text\" (a number request)");
+      "a request needs \"program\" (a calculator request), \"text\" (a number request) or "
+      "\"request\" (an engine request)");
 }
 
 nlohmann::ordered_json errorAnswer(const std::string& what) {

@@ -4,8 +4,10 @@
 #include <string>
 
 #include "cli/answer_line.h"
+#include "cli/fit_command.h"
 #include "cli/help_text.h"
 #include "cli/standard_output.h"
+#include "cli/utf8_arguments.h"
 #include "core/arithmetic_environment.h"
 
 #ifdef _WIN32
@@ -23,6 +25,9 @@ bool isBlank(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The terminal form: a person's command, not JSON Lines.
+  if (argc > 1 && std::strcmp(argv[1], "fit") == 0)
+    return antenna::cli::runFitCommand(antenna::cli::utf8Arguments(argc, argv));
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       return antenna::cli::deliver(antenna::cli::kHelpText) ? 0

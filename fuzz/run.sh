@@ -1,21 +1,75 @@
 #!/usr/bin/env bash
-# Runs the field text fuzzer: first over the committed seeds (any broken
-# promise there fails at once), then for SECONDS seconds, 0 meaning until
-# stopped. Inputs that reach new code are kept in BUILD/corpus, crashes in
-# BUILD/crashes; the committed seeds in fuzz/corpus are only read.
+# Runs the fuzzers: each first over its committed seeds (any broken promise
+# there fails at once), then for its share of SECONDS, one after the other; 0
+# means until stopped, and then both run side by side. Inputs that reach new
+# code are kept in BUILD/corpus (field texts) and BUILD/corpus-measurement,
+# crashes in BUILD/crashes; the committed seeds are only read.
 #   fuzz/run.sh BUILD SECONDS
 set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-0}
 here=$(cd "$(dirname "$0")" && pwd)
-fuzzer="$build/field_text_fuzzer"
+fuzzers=(field_text measurement request)
+share=$((seconds / ${#fuzzers[@]}))
 
-mkdir -p "$build/corpus" "$build/crashes"
-"$fuzzer" -runs=0 "$here/corpus"
+seeds() {
+  case $1 in
+    field_text) echo "$here/corpus" ;;
+    measurement) echo "$here/corpus-measurement" ;;
+    request) echo "$here/corpus-request" ;;
+  esac
+}
+grown() {
+  case $1 in
+    field_text) echo "$build/corpus" ;;
+    measurement) echo "$build/corpus-measurement" ;;
+    request) echo "$build/corpus-request" ;;
+  esac
+}
 
-# Texts over 4932 digits reach the mantissa's own overflow, so inputs may be
-# that long. A text that takes ten seconds is a fault of its own.
-options=(-dict="$here/field_text.dict" -max_len=6000 -timeout=10 -rss_limit_mb=2048
-         -artifact_prefix="$build/crashes/" -print_final_stats=1)
-if [ "$seconds" -gt 0 ]; then options+=(-max_total_time="$seconds"); fi
-exec "$fuzzer" "${options[@]}" "$build/corpus" "$here/corpus"
+# The command that fuzzes NAME, in the array `command`.
+fuzz_command() {
+  local name=$1
+  case $name in
+    # Texts over 4932 digits reach the mantissa's own overflow, so inputs may
+    # be that long.
+    field_text) command=("$build/field_text_fuzzer" -dict="$here/field_text.dict" -max_len=6000) ;;
+    # A measurement file says all it can in a few lines; longer inputs only
+    # slow the search.
+    measurement)
+      command=("$build/measurement_fuzzer" -dict="$here/measurement.dict" -max_len=4096) ;;
+    # A request line names a handful of keys; a Touchstone text inside one
+    # may run longer.
+    request) command=("$build/request_fuzzer" -dict="$here/request.dict" -max_len=8192) ;;
+  esac
+  # An input that takes ten seconds is a fault of its own.
+  command+=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/crashes/$name-"
+            -print_final_stats=1)
+  if [ "$seconds" -gt 0 ]; then command+=(-max_total_time="$share"); fi
+  command+=("$(grown "$name")" "$(seeds "$name")")
+}
+
+mkdir -p "$build/crashes"
+for name in "${fuzzers[@]}"; do
+  mkdir -p "$(grown "$name")"
+  "$build/${name}_fuzzer" -runs=0 "$(seeds "$name")"
+done
+
+if [ "$seconds" -gt 0 ]; then
+  for name in "${fuzzers[@]}"; do
+    fuzz_command "$name"
+    "${command[@]}"
+  done
+else
+  pids=()
+  for name in "${fuzzers[@]}"; do
+    fuzz_command "$name"
+    "${command[@]}" &
+    pids+=($!)
+  done
+  # Background jobs of a script ignore Ctrl-C: pass the stop on to both.
+  trap 'kill -TERM "${pids[@]}" 2>/dev/null || true' INT TERM
+  status=0
+  for pid in "${pids[@]}"; do wait "$pid" || status=1; done
+  exit $status
+fi

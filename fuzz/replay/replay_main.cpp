@@ -1,8 +1,9 @@
-// Runs the field text fuzzer's checks over given files or directories of
-// inputs, without libFuzzer: so the seeds (and any corpus a fuzzing run grew)
-// are checked against the core as g++ builds it for shipping, where the x87
-// code may come out differently from clang's.
+// Runs a fuzzer's checks over given files or directories of inputs, without
+// libFuzzer: so the seeds (and any corpus a fuzzing run grew) are checked
+// against the code as g++ builds it for shipping, where the core's x87 code
+// may come out differently from clang's. Linked with one fuzzer's source.
 //   field_text_replay fuzz/corpus build-fuzz/corpus
+//   measurement_replay fuzz/corpus-measurement build-fuzz/corpus-measurement
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>

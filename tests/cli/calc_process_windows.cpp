@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "calc_process.h"
 
@@ -69,7 +70,15 @@ CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
 
   std::string commandLine = quoted(ANTENNA_CALC_PATH);
   for (const std::string& arg : args) commandLine += " " + quoted(arg);
-  STARTUPINFOA startup{};
+  // Arguments are UTF-8 (a file named in Chinese, say): the wide command line
+  // carries them whatever the system's code page.
+  std::wstring wideLine(commandLine.size() + 1, L'\0');
+  const int wideLength =
+      MultiByteToWideChar(CP_UTF8, 0, commandLine.data(), static_cast<int>(commandLine.size()),
+                          wideLine.data(), static_cast<int>(wideLine.size()));
+  wideLine.resize(static_cast<std::size_t>(wideLength));
+  wideLine.push_back(L'\0');
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = childIn;
@@ -77,7 +86,7 @@ CalcProcess::CalcProcess(std::vector<std::string> args, Streams streams) {
   startup.hStdOutput = streams.output == Output::Closed ? nullptr : childOut;
   startup.hStdError = childErr;
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0,
+  const BOOL started = CreateProcessW(nullptr, wideLine.data(), nullptr, nullptr, TRUE, 0,
                                       nullptr, nullptr, &startup, &process);
   CloseHandle(childIn);
   CloseHandle(childOut);
@@ -198,7 +207,12 @@ std::string CalcProcess::errors() {
   DWORD n = 0;
   while (err_ >= 0 && ReadFile(handleOf(err_), chunk, sizeof chunk, &n, nullptr) && n > 0)
     text.append(chunk, n);
-  return text;
+  // Standard error stays a text stream, so its lines end in "\r\n" here;
+  // read as a text-mode reader would, the message is the same as on Linux.
+  std::string lines;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lines += text[i];
+  return lines;
 }
 
 }  // namespace antenna::testing

@@ -2,6 +2,7 @@
 // each request starts afresh; bytes pass through as UTF-8.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -77,19 +78,38 @@ TEST(CliProtocol, BlankLinesSkippedAndCarriageReturnsIgnored) {
 
 TEST(CliProtocol, EmptyInputGivesNoAnswer) { EXPECT_TRUE(answersTo("").empty()); }
 
+std::string fieldName(CalculatorField field) { return std::string(std::string_view(field)); }
+
+std::string withDecimalComma(std::string_view dotted) {
+  std::string text(dotted);
+  std::replace(text.begin(), text.end(), '.', ',');
+  return text;
+}
+
 TEST(CliProtocol, EveryRequestStartsFromTheStartTextsAndADot) {
-  auto answers = answersTo(
-      "{\"program\": \"compact\", \"decimalSeparator\": \",\", \"set\": {\"Edit4\": \"0,13\"},"
-      " \"press\": [\"Button1Click\", \"Button2Click\", \"BitBtn1Click\"]}\n"
-      "{\"program\": \"compact\", \"press\": [\"Button1Click\", \"Button2Click\"]}\n"
-      "{\"text\": \"0,5\"}\n");
+  // The compact calculator's typical road, typed and shown with a decimal
+  // comma, then the same program again with nothing said about separators.
+  constexpr Program kCompact = Program::CompactCalculator;
+  const std::string_view thickness = worked::textAfterRoad(kCompact, field::kCopperThickness);
+  const std::string_view rant = worked::textAfterRoad(kCompact, field::kRant);
+  const std::string_view cp = worked::textAfterRoad(kCompact, field::kCp);
+  ASSERT_NE(withDecimalComma(rant), rant) << "the road's Rant has a decimal point to replace";
+  const json commaRoad = {
+      {"program", "compact"},
+      {"decimalSeparator", ","},
+      {"set", {{fieldName(field::kCopperThickness), withDecimalComma(thickness)}}},
+      {"press", {"Button1Click", "Button2Click", "BitBtn1Click"}}};
+  auto answers =
+      answersTo(commaRoad.dump() + "\n" +
+                "{\"program\": \"compact\", \"press\": [\"Button1Click\", \"Button2Click\"]}\n"
+                "{\"text\": \"0,5\"}\n");
   ASSERT_EQ(answers.size(), 3u);
-  EXPECT_EQ(answers[0]["fields"]["Edit5"], "0,251969248056412");
-  EXPECT_EQ(answers[0]["fields"]["Edit9"], "353,714752197266");
+  EXPECT_EQ(answers[0]["fields"][fieldName(field::kRant)], withDecimalComma(rant));
+  EXPECT_EQ(answers[0]["fields"][fieldName(field::kCp)], withDecimalComma(cp));
   // Nothing of the first request survives: start texts, "." again.
-  EXPECT_EQ(answers[1]["fields"]["Edit4"], "0.13");
-  EXPECT_EQ(answers[1]["fields"]["Edit5"], "0.251969248056412");
-  EXPECT_EQ(answers[1]["fields"]["Edit7"], "Edit7");
+  EXPECT_EQ(answers[1]["fields"][fieldName(field::kCopperThickness)], thickness);
+  EXPECT_EQ(answers[1]["fields"][fieldName(field::kRant)], rant);
+  EXPECT_EQ(answers[1]["fields"][fieldName(field::kRext)], fieldName(field::kRext));
   EXPECT_EQ(answers[1]["reports"], json::array());
   EXPECT_EQ(answers[2]["fault"]["kind"], "EConvertError");
 }

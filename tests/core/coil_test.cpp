@@ -3,14 +3,25 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 
+#include "core/decimal_separator.h"
+#include "core/parse_field_number.h"
 #include "core/round_to_float32.h"
 #include "tests/core/arithmetic_fixture.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna {
 namespace {
 
-class CoilTest : public testing::ArithmeticTest {};
+class CoilTest : public testing::ArithmeticTest {
+ protected:
+  void SetUp() override {
+    ArithmeticTest::SetUp();
+    setDecimalSeparator('.');  // the worked texts are written with a point
+  }
+};
 using testing::faultOf;
 using testing::sameBits;
 
@@ -18,9 +29,12 @@ using testing::sameBits;
 float quantity(long double parsed) {
   return roundToFloat32(parsed);
 }
+float quantity(std::string_view text) {
+  return roundToFloat32(parseFieldNumber(text));
+}
 // The 32-bit value that a 15-digit result text stands for.
-float shown(const char* text) {
-  return std::strtof(text, nullptr);
+float shown(std::string_view text) {
+  return std::strtof(std::string(text).c_str(), nullptr);
 }
 
 CoilInputs inputs(float n, float l, float d, float t, CoilShape shape = CoilShape::Rectangular) {
@@ -61,27 +75,24 @@ TEST_F(CoilTest, ShapeFactorsAreThe32BitValues) {
   EXPECT_EQ(static_cast<long double>(shapeFactor(CoilShape::Circular)), 1.07000005245208740234375L);
 }
 
-struct WorkedExample {
-  const char* name;
-  CoilInputs in;
-  const char* rant;
-  const char* lant;
-};
+// The coil page's fields when the program's typical road reaches its coil step.
+CoilInputs roadInputs(Program program) {
+  const auto value = [program](CalculatorField f) {
+    return quantity(worked::textAfterRoad(program, f));
+  };
+  return inputs(value(field::kTurns), value(field::kPerimeter), value(field::kTraceWidth),
+                value(field::kCopperThickness));
+}
 
 TEST_F(CoilTest, WorkedExamples) {
-  const WorkedExample examples[] = {
-      {"design_tool_start", inputs(2.0f, 230.0f, 1.0f, quantity(0.13L)), "0.305015385150909",
-       "635.612121582031"},
-      {"calculator_start", inputs(1.0f, 380.0f, 1.0f, quantity(0.13L)), "0.251969248056412",
-       "339.733001708984"},
-  };
-  for (const WorkedExample& e : examples) {
-    SCOPED_TRACE(e.name);
-    const CoilParameters p = coilParameters(e.in);
-    EXPECT_EQ(p.rant, shown(e.rant));
-    EXPECT_EQ(p.lant, shown(e.lant));
-    EXPECT_EQ(coilResistance(e.in), p.rant);
-    EXPECT_EQ(coilInductance(e.in), p.lant);
+  for (Program program : worked::kBothPrograms) {
+    SCOPED_TRACE(worked::programName(program));
+    const CoilInputs in = roadInputs(program);
+    const CoilParameters p = coilParameters(in);
+    EXPECT_EQ(p.rant, shown(worked::textAfterRoad(program, field::kRant)));
+    EXPECT_EQ(p.lant, shown(worked::textAfterRoad(program, field::kLant)));
+    EXPECT_EQ(coilResistance(in), p.rant);
+    EXPECT_EQ(coilInductance(in), p.lant);
   }
 }
 
@@ -147,7 +158,9 @@ TEST_F(CoilTest, FailuresOfEachStep) {
 }
 
 TEST_F(CoilTest, NegativeTurnsGiveANegativeResistance) {
-  EXPECT_EQ(coilResistance(inputs(-2, 230, 1, quantity(0.13L))), -shown("0.305015385150909"));
+  CoilInputs in = roadInputs(Program::DesignTool);
+  in.turns = -in.turns;
+  EXPECT_EQ(coilResistance(in), -shown(worked::textAfterRoad(Program::DesignTool, field::kRant)));
 }
 
 TEST_F(CoilTest, ParametersStopAtTheFirstFaultingStep) {

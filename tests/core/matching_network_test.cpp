@@ -2,9 +2,11 @@
 #include "core/matching_network.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "core/round_to_float32.h"
 #include "tests/core/arithmetic_fixture.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna {
 namespace {
@@ -13,49 +15,38 @@ class MatchingNetworkTest : public testing::ArithmeticTest {};
 using testing::faultOf;
 using testing::sameBits;
 
-float shown(const char* text) {
-  return std::strtof(text, nullptr);
+constexpr Program kDesign = Program::DesignTool;
+constexpr Program kCompact = Program::CompactCalculator;
+
+// The 32-bit value behind the 15-digit text that the program's typical road
+// leaves in a field.
+float shown(Program program, CalculatorField f) {
+  return std::strtof(std::string(worked::textAfterRoad(program, f)).c_str(), nullptr);
 }
 
-struct WorkedExample {
-  const char* name;
-  const char* lant;
-  const char* rant;
-  const char* rext;
-  const char* cs;
-  const char* cp;
-};
-
-const WorkedExample kExamples[] = {
-    {"design_tool_coil", "635.612121582031", "0.305015385150909", "1.24146163463593",
-     "38.1553916931152", "178.799362182617"},
-    {"calculator_coil", "339.733001708984", "0.251969248056412", "0.574618637561798",
-     "52.1894989013672", "353.714752197266"},
-};
-
 TEST_F(MatchingNetworkTest, WorkedExamples) {
-  for (const WorkedExample& e : kExamples) {
-    SCOPED_TRACE(e.name);
-    const MatchingNetwork m = matchingNetwork(shown(e.lant), shown(e.rant));
-    EXPECT_EQ(m.rext, shown(e.rext));
-    EXPECT_EQ(m.cs, shown(e.cs));
-    EXPECT_EQ(m.cp, shown(e.cp));
+  for (Program p : worked::kBothPrograms) {
+    SCOPED_TRACE(worked::programName(p));
+    const MatchingNetwork m = matchingNetwork(shown(p, field::kLant), shown(p, field::kRant));
+    EXPECT_EQ(m.rext, shown(p, field::kRext));
+    EXPECT_EQ(m.cs, shown(p, field::kCs));
+    EXPECT_EQ(m.cp, shown(p, field::kCp));
   }
 }
 
 TEST_F(MatchingNetworkTest, StepsChainThroughTheRounded32BitValues) {
-  const float lant = shown("635.612121582031");
-  const float rant = shown("0.305015385150909");
+  const float lant = shown(kDesign, field::kLant);
+  const float rant = shown(kDesign, field::kRant);
   const float rext = matchingRext(lant, rant);
   const float cs = matchingCs(lant, rant, rext);
-  EXPECT_EQ(matchingCp(lant, cs), shown("178.799362182617"));
+  EXPECT_EQ(matchingCp(lant, cs), shown(kDesign, field::kCp));
   // A typed-over Cs enters Cp as it stands.
   EXPECT_EQ(matchingCp(lant, 0.0f), roundToFloat32(1e9L / (7251.68058624L * lant)));
 }
 
 TEST_F(MatchingNetworkTest, CapacitancesNeedNotAddUpToTheUnroundedTotal) {
-  const float lant = shown("635.612121582031");
-  const MatchingNetwork m = matchingNetwork(lant, shown("0.305015385150909"));
+  const float lant = shown(kDesign, field::kLant);
+  const MatchingNetwork m = matchingNetwork(lant, shown(kDesign, field::kRant));
   const long double c0 = 1e9L / (7251.68058624L * lant);
   EXPECT_NEAR(static_cast<double>(m.cs + static_cast<long double>(m.cp) - c0), 0.0, 1e-4);
 }
@@ -68,7 +59,7 @@ TEST_F(MatchingNetworkTest, NegativeRextIsAResultNotAFault) {
 }
 
 TEST_F(MatchingNetworkTest, ZeroInductanceProducesRextThenFaultsOnTheTotalCapacitance) {
-  const float rant = shown("0.305015385150909");
+  const float rant = shown(kDesign, field::kRant);
   EXPECT_EQ(matchingRext(0.0f, rant), -rant);
   EXPECT_EQ(faultOf([&] { (void)matchingCs(0.0f, rant, -rant); }), CalcFaultKind::EZeroDivide);
   EXPECT_EQ(faultOf([&] { (void)matchingNetwork(0.0f, rant); }), CalcFaultKind::EZeroDivide);
@@ -129,8 +120,8 @@ TEST_F(MatchingNetworkTest, CsBeyond32BitsFaults) {
 }
 
 TEST_F(MatchingNetworkTest, AfterAFaultTheSameInputsGiveTheFreshResult) {
-  const float lant = shown("339.733001708984");
-  const float rant = shown("0.251969248056412");
+  const float lant = shown(kCompact, field::kLant);
+  const float rant = shown(kCompact, field::kRant);
   const MatchingNetwork fresh = matchingNetwork(lant, rant);
   EXPECT_NE(faultOf([] { (void)matchingNetwork(0.0f, 0.0f); }), std::nullopt);
   EXPECT_NE(faultOf([] { (void)matchingNetwork(-1.0f, 0.0f); }), std::nullopt);

@@ -1,9 +1,15 @@
 // The summary page's transfer, resonance check and quality estimates.
 #include "core/summary_checks.h"
 
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
 #include "core/decimal_separator.h"
+#include "core/parse_field_number.h"
 #include "core/round_to_float32.h"
 #include "tests/core/arithmetic_fixture.h"
+#include "tests/support/worked_examples.h"
 
 namespace antenna {
 namespace {
@@ -18,37 +24,63 @@ class SummaryChecksTest : public testing::ArithmeticTest {
 using testing::faultOf;
 using testing::sameBits;
 
-// A two-decimal summary text as the page holds it after the transfer.
-float field(long double parsed) {
-  return roundToFloat32(parsed);
+constexpr Program kDesign = Program::DesignTool;
+constexpr Program kCompact = Program::CompactCalculator;
+
+// The text the program's typical road leaves in a field.
+std::string_view road(Program program, CalculatorField f) {
+  return worked::textAfterRoad(program, f);
+}
+
+// A field text as the page holds it: parsed to extended, kept as 32 bits.
+float field(std::string_view text) {
+  return roundToFloat32(parseFieldNumber(text));
+}
+
+// A two-decimal result text as a number, for checks to within its last digit.
+double number(std::string_view text) {
+  return std::strtod(std::string(text).c_str(), nullptr);
+}
+
+// The summary page's fields after the program's typical road transferred them.
+SummaryValues summaryAfterRoad(Program program) {
+  const auto value = [program](CalculatorField f) { return field(road(program, f)); };
+  return {value(field::kSummaryRant), value(field::kSummaryLant), value(field::kSummaryRe),
+          value(field::kSummaryCs), value(field::kSummaryCp)};
 }
 
 TEST_F(SummaryChecksTest, TransferRoundsEachValueToTwoDecimalsInOrder) {
-  const auto texts = summaryTransfer(0.305015385150909f, 635.612121582031f, 1.24146163463593f,
-                                     38.1553916931152f, 178.799362182617f);
-  const std::array<std::string, 5> expected = {"0.31", "635.61", "1.24", "38.16", "178.80"};
+  const auto at = [](CalculatorField f) { return road(kDesign, f); };
+  const auto texts =
+      summaryTransfer(field(at(field::kRant)), field(at(field::kLant)), field(at(field::kRext)),
+                      field(at(field::kCs)), field(at(field::kCp)));
+  const std::array<std::string, 5> expected = {
+      std::string(at(field::kSummaryRant)), std::string(at(field::kSummaryLant)),
+      std::string(at(field::kSummaryRe)), std::string(at(field::kSummaryCs)),
+      std::string(at(field::kSummaryCp))};
   EXPECT_EQ(texts, expected);
 }
 
-// Design tool, continuing the worked examples: fields "0.31", "635.61",
-// "1.24", "38.16", "178.80" give Fr "13.56", deviation "0.00%", Q "34.92".
+// Design tool, continuing its typical road from the transferred fields. Fr
+// lies a little below the carrier, and the deviation shows as zero.
 TEST_F(SummaryChecksTest, DesignToolWorkedExample) {
-  const float lant = field(635.61L), cs = field(38.16L), cp = field(178.80L);
-  const ResonanceCheck r = resonanceCheck(lant, cs, cp);
-  EXPECT_EQ(r.fr, resonanceFrequency(lant, cs, cp));
-  EXPECT_NEAR(r.fr, 13.56, 0.005);
+  const SummaryValues v = summaryAfterRoad(kDesign);
+  const ResonanceCheck r = resonanceCheck(v.lant, v.cs, v.cp);
+  EXPECT_EQ(r.fr, resonanceFrequency(v.lant, v.cs, v.cp));
+  EXPECT_NEAR(r.fr, number(road(kDesign, field::kResonance)), 0.005);
   EXPECT_EQ(r.deviation, resonanceDeviation(r.fr));
   EXPECT_LT(r.deviation, -0.00104f);
   EXPECT_GT(r.deviation, -0.00105f);
 
   // Q re-reads the two-decimal Fr text, not the frequency itself.
-  const float q = qEstimate(field(0.31L), lant, field(1.24L), field(13.56L));
-  EXPECT_NEAR(q, 34.92, 0.005);
+  const float q = qEstimate(v.rant, v.lant, v.re, field(road(kDesign, field::kResonance)));
+  EXPECT_NEAR(q, number(road(kDesign, field::kQuality)), 0.005);
 }
 
 TEST_F(SummaryChecksTest, CalculatorWorkedExample) {
-  const float q = qEstimate(field(0.25L), field(339.73L), field(0.57L));
-  EXPECT_NEAR(q, 35.28, 0.005);
+  const SummaryValues v = summaryAfterRoad(kCompact);
+  const float q = qEstimate(v.rant, v.lant, v.re);
+  EXPECT_NEAR(q, number(road(kCompact, field::kQuality)), 0.005);
 }
 
 TEST_F(SummaryChecksTest, DeviationIsSignedAndFromThe32BitFrequency) {
@@ -61,17 +93,18 @@ TEST_F(SummaryChecksTest, DeviationIsSignedAndFromThe32BitFrequency) {
 }
 
 TEST_F(SummaryChecksTest, TypedOverReChangesQuality) {
-  const float lant = field(635.61L);
-  const float fr = field(13.56L);
-  EXPECT_GT(qEstimate(0.31f, lant, 1.0f, fr), qEstimate(0.31f, lant, 2.0f, fr));
-  EXPECT_GT(qEstimate(0.31f, lant, 1.0f), qEstimate(0.31f, lant, 2.0f));
+  const SummaryValues v = summaryAfterRoad(kDesign);
+  const float fr = field(road(kDesign, field::kResonance));
+  EXPECT_GT(qEstimate(v.rant, v.lant, 1.0f, fr), qEstimate(v.rant, v.lant, 2.0f, fr));
+  EXPECT_GT(qEstimate(v.rant, v.lant, 1.0f), qEstimate(v.rant, v.lant, 2.0f));
 }
 
 // The two variants differ only in how omega is formed: 6.28 * Fr against the
 // fixed 85.1568, so they agree closely when Fr is the carrier.
 TEST_F(SummaryChecksTest, QualityVariantsAgreeAtTheCarrier) {
-  const float lant = field(635.61L);
-  EXPECT_NEAR(qEstimate(0.31f, lant, 1.24f, field(13.56L)), qEstimate(0.31f, lant, 1.24f), 1e-4);
+  const SummaryValues v = summaryAfterRoad(kDesign);
+  const float carrier = field("13.56");
+  EXPECT_NEAR(qEstimate(v.rant, v.lant, v.re, carrier), qEstimate(v.rant, v.lant, v.re), 1e-4);
 }
 
 struct FailureCase {
@@ -82,42 +115,44 @@ struct FailureCase {
 };
 
 TEST_F(SummaryChecksTest, Failures) {
+  // The design tool's fields after its typical road, one or more made bad.
   // Values in the order Rant, Lant, Re, Cs, Cp.
+  const SummaryValues r = summaryAfterRoad(kDesign);
   const FailureCase cases[] = {
       {"negative_total_capacitance",
-       {0.31f, 635.61f, 1.24f, 38.16f, -300.0f},
+       {r.rant, r.lant, r.re, r.cs, -300.0f},
        CalcFaultKind::EInvalidOp,
        std::nullopt},
       {"negative_inductance",
-       {0.31f, -635.61f, 1.24f, 38.16f, 178.80f},
+       {r.rant, -r.lant, r.re, r.cs, r.cp},
        CalcFaultKind::EInvalidOp,
        std::nullopt},
       {"zero_total_capacitance",
-       {0.31f, 635.61f, 1.24f, 38.16f, -38.16f},
+       {r.rant, r.lant, r.re, r.cs, -r.cs},
        CalcFaultKind::EZeroDivide,
        std::nullopt},
       {"zero_inductance",
-       {0.31f, 0.0f, 1.24f, 38.16f, 178.80f},
+       {r.rant, 0.0f, r.re, r.cs, r.cp},
        CalcFaultKind::EZeroDivide,
        std::nullopt},
       {"zero_total_resistance",
-       {0.31f, 635.61f, -0.31f, 38.16f, 178.80f},
+       {r.rant, r.lant, -r.rant, r.cs, r.cp},
        std::nullopt,
        CalcFaultKind::EZeroDivide},
       {"zero_resistance_and_inductance",
-       {0.0f, 0.0f, 0.0f, 38.16f, 178.80f},
+       {0.0f, 0.0f, 0.0f, r.cs, r.cp},
        CalcFaultKind::EZeroDivide,
        CalcFaultKind::EInvalidOp},
       {"frequency_beyond_32_bits",
-       {0.31f, 1e-38f, 1.24f, 1e-38f, 0.0f},
+       {r.rant, 1e-38f, r.re, 1e-38f, 0.0f},
        CalcFaultKind::EOverflow,
        std::nullopt},
       {"quality_beyond_32_bits",
-       {1e-38f, 3e38f, 0.0f, 38.16f, 178.80f},
+       {1e-38f, 3e38f, 0.0f, r.cs, r.cp},
        std::nullopt,
        CalcFaultKind::EOverflow},
   };
-  const float fr = field(13.56L);
+  const float fr = field(road(kDesign, field::kResonance));
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(faultOf([&] { (void)resonanceCheck(c.v.lant, c.v.cs, c.v.cp); }), c.resonance);
@@ -130,7 +165,8 @@ TEST_F(SummaryChecksTest, Failures) {
 
 TEST_F(SummaryChecksTest, ResonanceFaultComesBeforeAnyDeviation) {
   // A fault in Fr must leave nothing for the deviation step to use.
-  EXPECT_EQ(faultOf([] { (void)resonanceFrequency(635.61f, 38.16f, -300.0f); }),
+  const SummaryValues v = summaryAfterRoad(kDesign);
+  EXPECT_EQ(faultOf([&] { (void)resonanceFrequency(v.lant, v.cs, -300.0f); }),
             CalcFaultKind::EInvalidOp);
 }
 

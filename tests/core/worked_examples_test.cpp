@@ -128,7 +128,7 @@ TEST_F(WorkedExamplesTest, CalculatorQuality) {
 TEST_F(WorkedExamplesTest, ZeroInductanceShowsNegativeRextBeforeTheFault) {
   const float lant = field("0"), rant = field(at(kDesign, kRant));
   const float rext = matchingRext(lant, rant);
-  EXPECT_EQ(formatGeneral(rext), "-0.305015385150909");
+  EXPECT_EQ(formatGeneral(rext), "-" + std::string(at(kDesign, kRant)));
   EXPECT_EQ(faultOf([&] { (void)matchingCs(lant, rant, rext); }), CalcFaultKind::EZeroDivide);
 }
 

@@ -3,7 +3,10 @@
 // fault, or left alone).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,11 +35,29 @@ struct ClickCase {
 // gtest prints a case by its name rather than as raw bytes.
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
-std::string typeInto(CalculatorField field, const char* text) {
-  return std::string(field.name) + "=" + text;
+std::string typeInto(CalculatorField field, std::string_view text) {
+  return std::string(field.name) + "=" + std::string(text);
 }
 
+using worked::afterRoad;
 using worked::placeholderOf;
+
+// Typing the text that a program's typical road leaves in the field.
+std::string typeFromRoad(Program program, CalculatorField field) {
+  return typeInto(field, worked::textAfterRoad(program, field));
+}
+
+// Keeps a text made from one of the road's for as long as the cases that expect it.
+const char* keep(std::string text) {
+  static std::deque<std::string> kept;
+  return kept.emplace_back(std::move(text)).c_str();
+}
+
+worked::FieldText withDecimalComma(worked::FieldText dotted) {
+  std::string text = dotted.text;
+  std::replace(text.begin(), text.end(), '.', ',');
+  return {dotted.field, keep(std::move(text))};
+}
 
 const std::string kDefault = "default error report";
 const std::string kFixed = "fixed prompt";
@@ -72,11 +93,11 @@ const std::vector<ClickCase> kCases = {
     {"CircularPerimeterUses314", kCompact, {"circular", typeInto(field::kOutlineDiameter, "10"), "Button1Click"}, {},
      {{field::kPerimeter, "31.4"}}},
     {"RectangularIgnoresDiameter", kDesign, {typeInto(field::kOutlineDiameter, "d?"), "Button1Click"}, {},
-     {{field::kPerimeter, "230"}}},
+     {afterRoad(kDesign, field::kPerimeter)}},
     {"ShapeChangesInductanceOnly", kDesign, {"Button1Click", "circular", "Button2Click"}, {},
-     {{field::kPerimeter, "230"}, {field::kRant, "0.305015385150909"}, {field::kLant, "699.684631347656"}}},
+     {afterRoad(kDesign, field::kPerimeter), afterRoad(kDesign, field::kRant), {field::kLant, "699.684631347656"}}},
     {"SelectingShapeRecomputesNothing", kDesign, {"Button1Click", "Button2Click", "circular"}, {},
-     {{field::kPerimeter, "230"}, {field::kLant, "635.612121582031"}}},
+     {afterRoad(kDesign, field::kPerimeter), afterRoad(kDesign, field::kLant)}},
     {"FractionalTurns", kDesign, {typeInto(field::kTurns, "2.5"), "Button1Click", "Button2Click"}, {},
      {{field::kRant, "0.381269246339798"}, {field::kLant, "949.795654296875"}}},
     {"CompactNonNumberTurnsNamed", kCompact, {"Button1Click", typeInto(field::kTurns, "two"), "Button2Click"},
@@ -98,10 +119,10 @@ const std::vector<ClickCase> kCases = {
      {{kDefault, "Invalid floating point operation."}}, {{field::kRant, "0"}}},
     {"CommaSeparatorRejectsDotStartText", kCompact, {"Button1Click", "Button2Click"},
      {{kDefault, "'0.13' is not a valid floating point value."}},
-     {{field::kPerimeter, "380"}, {field::kRant, "0"}}, ','},
+     {afterRoad(kCompact, field::kPerimeter), {field::kRant, "0"}}, ','},
     {"CommaSeparatorReadsAndWritesCommas", kCompact,
      {typeInto(field::kCopperThickness, "0,13"), "Button1Click", "Button2Click"}, {},
-     {{field::kRant, "0,251969248056412"}, {field::kLant, "339,733001708984"}}, ','},
+     {withDecimalComma(afterRoad(kCompact, field::kRant)), withDecimalComma(afterRoad(kCompact, field::kLant))}, ','},
     // Matching page.
     {"DesignMatchingAtStartWritesRextThenPrompts", kDesign, {"BitBtn1Click"},
      {{kFixed, kPrompt}}, {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
@@ -109,16 +130,15 @@ const std::vector<ClickCase> kCases = {
      {{kDefault, "Floating point division by zero."}},
      {{field::kRext, "0"}, placeholderOf(field::kCs), placeholderOf(field::kCp)}},
     {"ZeroLantShowsNegativeRextThenFaults", kCompact,
-     {typeInto(field::kLant, "0"), typeInto(field::kRant, "0.305015385150909"), "BitBtn1Click"},
+     {typeInto(field::kLant, "0"), typeFromRoad(kDesign, field::kRant), "BitBtn1Click"},
      {{kDefault, "Floating point division by zero."}},
-     {{field::kRext, "-0.305015385150909"}, placeholderOf(field::kCs)}},
+     {{field::kRext, keep("-" + std::string(worked::textAfterRoad(kDesign, field::kRant)))}, placeholderOf(field::kCs)}},
     {"NegativeLantFaultsInSquareRoot", kCompact, {typeInto(field::kLant, "-1"), typeInto(field::kRant, "0.3"), "BitBtn1Click"},
      {{kDefault, "Invalid floating point operation."}},
      {{field::kRext, "-0.30243307352066"}, placeholderOf(field::kCs)}},
     {"MeasuredValuesTypedSkipCoilPage", kDesign,
-     {typeInto(field::kTurns, "?"), typeInto(field::kRant, "0.305015385150909"), typeInto(field::kLant, "635.612121582031"), "BitBtn1Click"}, {},
-     {{field::kRext, "1.24146163463593"}, {field::kCs, "38.1553916931152"},
-      {field::kCp, "178.799362182617"}}},
+     {typeInto(field::kTurns, "?"), typeFromRoad(kDesign, field::kRant), typeFromRoad(kDesign, field::kLant), "BitBtn1Click"}, {},
+     {afterRoad(kDesign, field::kRext), afterRoad(kDesign, field::kCs), afterRoad(kDesign, field::kCp)}},
     {"CompactMatchingNamesLantFirst", kCompact, {typeInto(field::kRant, "r?"), typeInto(field::kLant, "l?"), "BitBtn1Click"},
      {{kDefault, "'l?' is not a valid floating point value."}}, {placeholderOf(field::kRext)}},
     // Summary page.
@@ -136,9 +156,9 @@ const std::vector<ClickCase> kCases = {
      {{kFixed, kPrompt}}, {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
     {"DesignResonanceOnlyChecksRantNeverStoresIt", kDesign,
      designRoadThen({typeInto(field::kSummaryRant, "1e39"), "Button6Click"}), {},
-     {{field::kResonance, "13.56"}, {field::kDeviation, "0.00%"}}},
+     {afterRoad(kDesign, field::kResonance), afterRoad(kDesign, field::kDeviation)}},
     {"DesignResonanceNeverReadsRe", kDesign, designRoadThen({typeInto(field::kSummaryRe, "abc"), "Button6Click"}), {},
-     {{field::kResonance, "13.56"}, {field::kDeviation, "0.00%"}}},
+     {afterRoad(kDesign, field::kResonance), afterRoad(kDesign, field::kDeviation)}},
     {"DesignResonanceNegativeCapacitanceChangesNeitherLabel", kDesign,
      designRoadThen({typeInto(field::kSummaryCs, "-300"), "Button6Click"}), {{kFixed, kPrompt}},
      {placeholderOf(field::kResonance), placeholderOf(field::kDeviation)}},
@@ -152,17 +172,17 @@ const std::vector<ClickCase> kCases = {
     {"DesignQChecksUnusedCp", kDesign, designRoadThen({"Button6Click", typeInto(field::kSummaryCp, ""), "Button3Click"}),
      {{kFixed, kPrompt}}, {placeholderOf(field::kQuality)}},
     {"DesignQOnlyChecksCsNeverStoresIt", kDesign,
-     designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "1e39"), "Button3Click"}), {}, {{field::kQuality, "34.92"}}},
+     designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "1e39"), "Button3Click"}), {}, {afterRoad(kDesign, field::kQuality)}},
     {"DesignQUsesFrShownNotRecomputed", kDesign,
      designRoadThen({"Button6Click", typeInto(field::kSummaryCs, "100"), typeInto(field::kSummaryCp, "100"), "Button3Click"}), {},
-     {{field::kQuality, "34.92"}}},
+     {afterRoad(kDesign, field::kQuality)}},
     {"DesignQUsesTypedFr", kDesign, designRoadThen({typeInto(field::kResonance, "27.12"), "Button3Click"}), {},
      {{field::kQuality, "69.84"}}},
     {"CompactQIgnoresCsAndCp", kCompact,
-     {typeInto(field::kSummaryRant, "0.25"), typeInto(field::kSummaryLant, "339.73"), typeInto(field::kSummaryRe, "0.57"), typeInto(field::kSummaryCs, "x"), typeInto(field::kSummaryCp, ""), "Button3Click"}, {},
-     {{field::kQuality, "35.28"}}},
+     {typeFromRoad(kCompact, field::kSummaryRant), typeFromRoad(kCompact, field::kSummaryLant), typeFromRoad(kCompact, field::kSummaryRe), typeInto(field::kSummaryCs, "x"), typeInto(field::kSummaryCp, ""), "Button3Click"}, {},
+     {afterRoad(kCompact, field::kQuality)}},
     {"CompactQZeroResistanceDividesByZero", kCompact,
-     {typeInto(field::kSummaryRant, "0"), typeInto(field::kSummaryLant, "339.73"), typeInto(field::kSummaryRe, "0"), typeInto(field::kQuality, "old"), "Button3Click"},
+     {typeInto(field::kSummaryRant, "0"), typeFromRoad(kCompact, field::kSummaryLant), typeInto(field::kSummaryRe, "0"), typeInto(field::kQuality, "old"), "Button3Click"},
      {{kDefault, "Floating point division by zero."}}, {{field::kQuality, "old"}}},
     {"CompactQZeroOverZeroIsInvalid", kCompact,
      {typeInto(field::kSummaryRant, "0"), typeInto(field::kSummaryLant, "0"), typeInto(field::kSummaryRe, "0"), "Button3Click"},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic_fixture.h"
@@ -41,7 +42,9 @@ std::string wroteOnRoad(Program program, CalculatorField f) {
 void fillForSummary(CalculatorFields& f, Program program) {
   for (const worked::RoadStep& step : worked::typicalRoad(program))
     for (const worked::FieldText& written : step.written)
-      if (written.field.name != kQuality.name && written.field.name != kDeviation.name)
+      // By name, not by pointer: the same literal may sit at two addresses.
+      if (std::string_view(written.field) != std::string_view(kQuality) &&
+          std::string_view(written.field) != std::string_view(kDeviation))
         f.setText(written.field, written.text);
 }
 

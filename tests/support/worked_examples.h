@@ -110,6 +110,12 @@ inline std::string_view textAfterRoad(Program program, CalculatorField wanted) {
   return text;
 }
 
+// The same as a row of expected texts. Every text above is a literal or a
+// field's name, so the view ends where its NUL does.
+inline FieldText afterRoad(Program program, CalculatorField wanted) {
+  return {wanted, textAfterRoad(program, wanted).data()};
+}
+
 inline const char* programName(Program program) {
   return program == Program::DesignTool ? "design tool" : "compact calculator";
 }
