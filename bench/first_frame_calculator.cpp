@@ -6,10 +6,11 @@
 #include "qt/controls/application_startup.h"
 
 int main(int argc, char** argv) {
-  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
-  antenna::qt::CalculatorWindow Form1;
-  antenna::qt::watchRegionalSettings(&Form1);
-  antenna::bench::FirstFrameProbe probe(&Form1);
-  Form1.show();
+  auto app =
+      antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
+  antenna::qt::CalculatorWindow form;
+  antenna::qt::watchRegionalSettings(&form);
+  antenna::bench::FirstFrameProbe probe(&form);
+  form.show();
   return app->exec();
 }

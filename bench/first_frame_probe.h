@@ -14,9 +14,9 @@
 // pass, so a zero timer started inside the window's paint fires only once the
 // whole frame has been drawn and flushed.
 //
-//   antenna::qt::CalculatorWindow Form1;
-//   FirstFrameProbe probe(&Form1);   // before show()
-//   Form1.show();
+//   antenna::qt::CalculatorWindow form;
+//   FirstFrameProbe probe(&form);   // before show()
+//   form.show();
 //   return app->exec();              // returns right after the first frame
 #include <QObject>
 

@@ -116,7 +116,8 @@ void registerPictures() {
     const QSize box = p.box;
     benchmark::RegisterBenchmark(("picture/scale/" + id).c_str(), [id, box](benchmark::State& state) {
       const QImage picture = antenna::qt::loadPicture(id);
-      for (auto _ : state) benchmark::DoNotOptimize(antenna::qt::scaleWithoutSmoothing(picture, box));
+      for (auto _ : state)
+        benchmark::DoNotOptimize(antenna::qt::scaleWithoutSmoothing(picture, box));
     });
   }
 }

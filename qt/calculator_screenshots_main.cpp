@@ -12,21 +12,22 @@
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
+  auto app =
+      antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
   const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
   if (!QDir().mkpath(directory)) {
     qCritical("cannot create %s", qPrintable(directory));
     return 1;
   }
-  antenna::qt::CalculatorWindow Form1;
-  Form1.show();
-  antenna::qt::TabbedNotebook* notebook = Form1.pages()->notebook();
+  antenna::qt::CalculatorWindow form;
+  form.show();
+  antenna::qt::TabbedNotebook* notebook = form.pages()->notebook();
   int failures = 0;
   for (int i = 0; i < notebook->pageCount(); ++i) {
     notebook->setCurrentIndex(i);
     QCoreApplication::processEvents();
     const QString file = QDir(directory).filePath(QStringLiteral("calculator-page%1.png").arg(i + 1));
-    if (Form1.grab().save(file)) {
+    if (form.grab().save(file)) {
       qInfo("%s", qPrintable(file));
     } else {
       qCritical("cannot write %s", qPrintable(file));

@@ -37,8 +37,9 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
   content_->setAutoFillBackground(false);
 
   buildLayout(content_, forms::calculator::kFormRows);
-  pages_ = new CalculatorPageSet(Program::CompactCalculator, content_,
-                                 QPoint(forms::calculator::kNotebookLeft, forms::calculator::kNotebookTop));
+  pages_ = new CalculatorPageSet(
+      Program::CompactCalculator, content_,
+      QPoint(forms::calculator::kNotebookLeft, forms::calculator::kNotebookTop));
 
   resize(kClientWidth, kClientHeight);
   move(kLeft, kTop);

@@ -5,9 +5,10 @@
 #include "qt/design_tool_window.h"
 
 int main(int argc, char** argv) {
-  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
-  antenna::qt::DesignToolWindow Form1;
-  antenna::qt::watchRegionalSettings(&Form1);
-  Form1.show();
+  auto app =
+      antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
+  antenna::qt::DesignToolWindow form;
+  antenna::qt::watchRegionalSettings(&form);
+  form.show();
   return app->exec();
 }

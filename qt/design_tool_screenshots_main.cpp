@@ -29,21 +29,22 @@ const char* const kParameterButtons[] = {"BitBtn3", "BitBtn5", "BitBtn7"};
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto app = antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
+  auto app =
+      antenna::qt::startApplication(argc, argv, QString::fromUtf8(antenna::forms::kProgramTitle));
   const QDir directory(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   if (!QDir().mkpath(directory.path())) {
     qCritical("cannot create %s", qPrintable(directory.path()));
     return 1;
   }
   NoWebPages noWebPages;
-  antenna::qt::DesignToolWindow Form1(&noWebPages);
-  Form1.show();
+  antenna::qt::DesignToolWindow form(&noWebPages);
+  form.show();
 
   int failures = 0;
   const auto save = [&](const QString& name) {
     QCoreApplication::processEvents();
     const QString file = directory.filePath(QStringLiteral("design-tool-%1.png").arg(name));
-    if (Form1.grab().save(file)) {
+    if (form.grab().save(file)) {
       qInfo("%s", qPrintable(file));
     } else {
       qCritical("cannot write %s", qPrintable(file));
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     }
   };
 
-  antenna::qt::TabbedNotebook* outer = Form1.outerNotebook();
+  antenna::qt::TabbedNotebook* outer = form.outerNotebook();
   for (int i = 0; i < outer->pageCount(); ++i) {
     outer->setCurrentIndex(i);
     auto* inner = outer->pageWidget(i)->findChild<antenna::qt::TabbedNotebook*>(
@@ -69,10 +70,10 @@ int main(int argc, char** argv) {
 
   // The topology pages once more, each showing its parameter picture.
   outer->setCurrentIndex(0);
-  auto* topologies = Form1.findChild<antenna::qt::TabbedNotebook*>(QStringLiteral("TabbedNotebook3"));
+  auto* topologies = form.findChild<antenna::qt::TabbedNotebook*>(QStringLiteral("TabbedNotebook3"));
   for (int j = 0; j < static_cast<int>(std::size(kParameterButtons)); ++j) {
     topologies->setCurrentIndex(j);
-    Form1.findChild<QAbstractButton*>(QString::fromLatin1(kParameterButtons[j]))->click();
+    form.findChild<QAbstractButton*>(QString::fromLatin1(kParameterButtons[j]))->click();
     save(QStringLiteral("1-%1-parameters").arg(j + 1));
   }
   return failures == 0 ? 0 : 1;

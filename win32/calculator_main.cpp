@@ -8,6 +8,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int show) {
   antenna::win32::startProgram();
-  antenna::win32::CalculatorWindow Form1;
-  return Form1.showAndRun(commandLine, show);
+  antenna::win32::CalculatorWindow form;
+  return form.showAndRun(commandLine, show);
 }

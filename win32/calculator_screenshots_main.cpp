@@ -12,12 +12,12 @@
 int wmain(int argc, wchar_t** argv) {
   antenna::win32::startProgram();
   antenna::win32::ScreenshotFolder shots(argc > 1 ? argv[1] : L".");
-  antenna::win32::CalculatorWindow Form1;
-  ShowWindow(Form1.window(), SW_SHOW);
-  auto& notebook = Form1.pages().notebook();
+  antenna::win32::CalculatorWindow form;
+  ShowWindow(form.window(), SW_SHOW);
+  auto& notebook = form.pages().notebook();
   for (int i = 0; i < notebook.pageCount(); ++i) {
     notebook.setCurrentIndex(i);
-    shots.save(Form1.window(), L"calculator-page" + std::to_wstring(i + 1));
+    shots.save(form.window(), L"calculator-page" + std::to_wstring(i + 1));
   }
   return shots.failures() == 0 ? 0 : 1;
 }

@@ -7,6 +7,6 @@
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int show) {
   antenna::win32::startProgram();
-  antenna::win32::DesignToolWindow Form1;
-  return Form1.showAndRun(commandLine, show);
+  antenna::win32::DesignToolWindow form;
+  return form.showAndRun(commandLine, show);
 }

@@ -26,16 +26,18 @@ const char* const kParameterButtons[] = {"BitBtn3", "BitBtn5", "BitBtn7"};
 int wmain(int argc, wchar_t** argv) {
   antenna::win32::startProgram();
   antenna::win32::ScreenshotFolder shots(argc > 1 ? argv[1] : L".");
-  antenna::win32::DesignToolWindow Form1{antenna::win32::LinkOpener(&noShell)};
-  ShowWindow(Form1.window(), SW_SHOW);
-  const auto save = [&](const std::wstring& name) { shots.save(Form1.window(), L"design-tool-" + name); };
+  antenna::win32::DesignToolWindow form{antenna::win32::LinkOpener(&noShell)};
+  ShowWindow(form.window(), SW_SHOW);
+  const auto save = [&](const std::wstring& name) {
+    shots.save(form.window(), L"design-tool-" + name);
+  };
 
-  auto& outer = Form1.outerNotebook();
+  auto& outer = form.outerNotebook();
   for (int i = 0; i < outer.pageCount(); ++i) {
     outer.setCurrentIndex(i);
     // The calculator's notebook counts as its page's notebook, as on Linux.
-    auto* inner = i == antenna::forms::design::kCalculatorPage ? &Form1.pages().notebook()
-                                                        : Form1.innerNotebook(i);
+    auto* inner = i == antenna::forms::design::kCalculatorPage ? &form.pages().notebook()
+                                                               : form.innerNotebook(i);
     if (inner == nullptr) {
       save(std::to_wstring(i + 1));
       continue;
@@ -49,10 +51,10 @@ int wmain(int argc, wchar_t** argv) {
 
   // The topology pages once more, each showing its parameter picture.
   outer.setCurrentIndex(antenna::forms::design::kTopologyPage);
-  auto* topologies = Form1.innerNotebook(antenna::forms::design::kTopologyPage);
+  auto* topologies = form.innerNotebook(antenna::forms::design::kTopologyPage);
   for (int j = 0; j < static_cast<int>(std::size(kParameterButtons)); ++j) {
     topologies->setCurrentIndex(j);
-    SendMessageW(Form1.controls().find(kParameterButtons[j]), BM_CLICK, 0, 0);
+    SendMessageW(form.controls().find(kParameterButtons[j]), BM_CLICK, 0, 0);
     save(L"1-" + std::to_wstring(j + 1) + L"-parameters");
   }
   return shots.failures() == 0 ? 0 : 1;

@@ -16,7 +16,8 @@ forms::design::LinkDescription programLink() {
     }
     path.resize(path.size() * 2);  // a long path: try again with more room
   }
-  return forms::design::describeLink(forms::design::configuredSite(), std::filesystem::path(path).parent_path());
+  return forms::design::describeLink(forms::design::configuredSite(),
+                                     std::filesystem::path(path).parent_path());
 }
 
 void LinkOpener::open(std::string_view target) const {

@@ -20,7 +20,8 @@ QImage scaleWithoutSmoothing(const QImage& source, QSize size) {
   for (qint64 x = 0; x < dw; ++x) column[std::size_t(x)] = forms::nearestSourceIndex(x, sw, dw);
   QImage out(size, QImage::Format_RGB32);
   for (qint64 y = 0; y < dh; ++y) {
-    const QRgb* in = reinterpret_cast<const QRgb*>(src.constScanLine(forms::nearestSourceIndex(y, sh, dh)));
+    const QRgb* in =
+        reinterpret_cast<const QRgb*>(src.constScanLine(forms::nearestSourceIndex(y, sh, dh)));
     QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(int(y)));
     for (qint64 x = 0; x < dw; ++x) row[x] = in[column[std::size_t(x)]];
   }

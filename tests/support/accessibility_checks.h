@@ -118,8 +118,8 @@ inline void verifyEveryLabelAndPicture(QWidget& form) {
 
 // A value label is read with its value, whatever was written last, and
 // described by its caption.
-inline void verifyValueLabel(QWidget& form, antenna::qt::CalculatorPageSet& pages, const char* label,
-                             const QString& caption, const QString& value) {
+inline void verifyValueLabel(QWidget& form, antenna::qt::CalculatorPageSet& pages,
+                             const char* label, const QString& caption, const QString& value) {
   auto* shown = antenna::qt::control<antenna::qt::FormLabel>(&form, label);
   QCOMPARE(accessible(shown)->text(QAccessible::Description), caption);
   pages.setText(label, value.toStdString());

@@ -96,7 +96,8 @@ TEST_F(CalculatorWindowTest, WindowStandsWhereItsRowsSay) {
   EXPECT_EQ(outer.top, antenna::forms::calculator::kTop);
   RECT client;
   GetClientRect(form.window(), &client);
-  EXPECT_EQ(client.right, antenna::forms::calculator::kContentWidth) << "no scroll bar at the start size";
+  EXPECT_EQ(client.right, antenna::forms::calculator::kContentWidth)
+      << "no scroll bar at the start size";
   EXPECT_EQ(client.bottom, antenna::forms::calculator::kContentHeight);
   const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
   EXPECT_TRUE(style & WS_THICKFRAME);
@@ -222,8 +223,9 @@ TEST_F(CalculatorWindowTest, EveryControlDrawsItsTextInTheAskedFaceOrABundledOne
     const DrawnText drawn = drawnTextOf(control(name.c_str()));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(drawn.window, WM_GETFONT, 0, 0));
     ASSERT_NE(font, nullptr) << "left with the system font";
-    const antenna::forms::FontLook look =
-        row.look != nullptr ? row.look->font.value_or(antenna::forms::FontLook{}) : antenna::forms::FontLook{};
+    const antenna::forms::FontLook look = row.look != nullptr
+                                              ? row.look->font.value_or(antenna::forms::FontLook{})
+                                              : antenna::forms::FontLook{};
     LOGFONTW asked{};
     ASSERT_NE(GetObjectW(font, sizeof asked, &asked), 0);
     EXPECT_EQ(asked.lfHeight, -look.pixelSize);

@@ -76,7 +76,8 @@ OpenWindow openCalculator() {
 }
 
 OpenWindow openDesignTool() {
-  auto form = std::make_unique<antenna::win32::DesignToolWindow>(antenna::win32::LinkOpener(&recordShellExecute));
+  auto form = std::make_unique<antenna::win32::DesignToolWindow>(
+      antenna::win32::LinkOpener(&recordShellExecute));
   OpenWindow open{nullptr, &form->pages(), {&form->outerNotebook()}};
   for (int page = 0; page < design::kOuterPageCount; ++page) {
     if (TabbedNotebook* inner = form->innerNotebook(page)) open.notebooks.push_back(inner);

@@ -166,7 +166,8 @@ bool contactSheet(const QString& outFile, const QString& fromDir) {
                     .arg(qs(e.id), QString::fromLatin1(formatName(e.format)))
                     .arg(e.width).arg(e.height).arg(bytes.size());
     try {
-      if (!f.isOpen()) throw antenna::qt::PictureDecodeError(e.id, "file missing: " + f.fileName().toStdString());
+      if (!f.isOpen())
+        throw antenna::qt::PictureDecodeError(e.id, "file missing: " + f.fileName().toStdString());
       t.image = antenna::qt::decodePicture(e.id, bytes);
     } catch (const std::exception& ex) {
       std::fprintf(stderr, "picturegen: %s\n", ex.what());

@@ -42,7 +42,8 @@ const ControlSet::Entry& ControlSet::entry(std::string_view name) const {
 
 HWND ControlSet::find(std::string_view name) const {
   const Entry& e = entry(name);
-  if (e.window == nullptr) throw std::logic_error(std::string(name) + " is a picture box, no window");
+  if (e.window == nullptr)
+    throw std::logic_error(std::string(name) + " is a picture box, no window");
   return e.window;
 }
 

@@ -109,8 +109,8 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> r
         window = createChild(0, WC_BUTTONW, text,
                              WS_TABSTOP | BS_AUTORADIOBUTTON | (continuesRun ? 0 : WS_GROUP), row,
                              row.height, parent);
-        SendMessageW(window, BM_SETCHECK, (row.flags & forms::kSelected) ? BST_CHECKED : BST_UNCHECKED,
-                     0);
+        SendMessageW(window, BM_SETCHECK,
+                     (row.flags & forms::kSelected) ? BST_CHECKED : BST_UNCHECKED, 0);
         break;
       }
       case forms::ControlKind::GroupBox: {
@@ -167,7 +167,8 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> r
     if (top.window == nullptr || forms::isGraphicKind(top.row->kind)) continue;
     for (std::size_t earlier = 0; earlier < later; ++earlier) {
       const Placed& under = placed[earlier];
-      if (under.window == nullptr || forms::isGraphicKind(under.row->kind) || under.owner != top.owner) {
+      if (under.window == nullptr || forms::isGraphicKind(under.row->kind) ||
+          under.owner != top.owner) {
         continue;
       }
       if (overlap(under.window, top.window)) {

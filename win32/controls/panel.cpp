@@ -266,9 +266,9 @@ void Panel::paintPicture(HDC dc, Picture& picture, POINT origin) {
         column[static_cast<std::size_t>(x)] = forms::nearestSourceIndex(x, pixels.width, width);
       }
       for (int y = 0; y < height; ++y) {
-        const std::uint32_t* in =
-            &pixels.bgra[static_cast<std::size_t>(forms::nearestSourceIndex(y, pixels.height, height)) *
-                         pixels.width];
+        const std::uint32_t* in = &pixels.bgra[static_cast<std::size_t>(forms::nearestSourceIndex(
+                                                   y, pixels.height, height)) *
+                                               pixels.width];
         std::uint32_t* out = &picture.stretched[static_cast<std::size_t>(y) * width];
         for (int x = 0; x < width; ++x) out[x] = in[column[static_cast<std::size_t>(x)]];
       }
@@ -302,7 +302,8 @@ LRESULT CALLBACK Panel::labelProcedure(HWND label, UINT message, WPARAM wParam, 
       return 1;  // drawn whole by the panel
     case WM_SETCURSOR: {
       const auto found = panel->labels_.find(label);
-      if (found != panel->labels_.end() && found->second.look.cursor == forms::Cursor::PointingHand) {
+      if (found != panel->labels_.end() &&
+          found->second.look.cursor == forms::Cursor::PointingHand) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }

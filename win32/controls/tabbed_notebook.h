@@ -29,8 +29,8 @@ class TabbedNotebook {
   static constexpr int kPageInsetHeight = 28;
 
   // `bounds` on the parent panel's client area; captions in UTF-8.
-  TabbedNotebook(Panel& parent, RECT bounds, const char* name, std::span<const char* const> captions,
-           ControlSet& controls);
+  TabbedNotebook(Panel& parent, RECT bounds, const char* name,
+                 std::span<const char* const> captions, ControlSet& controls);
 
   HWND tabs() const { return tabs_; }
   int pageCount() const { return static_cast<int>(pages_.size()); }

@@ -166,7 +166,8 @@ class ReportFormsTest : public QObject {
     QFETCH(Dismiss, how);
     for (bool errorReport : {false, true}) {
       ModalProbe probe([&](QMessageBox* box) { dismiss(box, how); }, 2000);
-      if (errorReport) antenna::qt::showDefaultErrorReport(QStringLiteral("Floating point overflow"));
+      if (errorReport)
+        antenna::qt::showDefaultErrorReport(QStringLiteral("Floating point overflow"));
       else antenna::qt::showFixedPrompt(QStringLiteral("先计算别的参数"));
       QCOMPARE(probe.shownCount(), 1);
       QVERIFY2(!probe.timedOut(), errorReport ? "error report stayed open" : "prompt stayed open");

@@ -76,7 +76,8 @@ void CalculatorMonkeyTest::randomActionsLeaveTheWindowSound() {
 
   // Back to the size the window opens at, so the road runs on the window
   // the user first sees.
-  form.resize(antenna::qt::CalculatorWindow::kClientWidth, antenna::qt::CalculatorWindow::kClientHeight);
+  form.resize(antenna::qt::CalculatorWindow::kClientWidth,
+              antenna::qt::CalculatorWindow::kClientHeight);
   const QString input = monkey::windowStillTakesInput(monkey, form);
   QVERIFY2(input.isEmpty(), qPrintable(input));
   monkey::resetToStartTexts(monkey, *form.pages());

@@ -77,7 +77,8 @@ void DesignToolMonkeyTest::randomActionsLeaveTheWindowSound() {
   target.programTitle = QString::fromUtf8(antenna::forms::kProgramTitle);
   target.fixedPromptText = QString::fromUtf8(kFixedPrompt);
   target.calculationButtons = kCalculationButtons;
-  for (const antenna::forms::design::PictureToggle& toggle : antenna::forms::design::kPictureToggles) {
+  for (const antenna::forms::design::PictureToggle& toggle :
+       antenna::forms::design::kPictureToggles) {
     target.pictureToggles.push_back({toggle.button, toggle.shows, toggle.hides});
   }
   target.linkLabels = kLinkLabels;

@@ -35,7 +35,8 @@ void resetToStartTexts(WindowMonkey& monkey, antenna::qt::CalculatorPageSet& pag
     pages.setText(name, std::string(antenna::placeholderText(name)));
   }
   pages.FormCreate();
-  auto* rectangle = antenna::qt::control<antenna::qt::RadioButton>(pages.notebook(), "RadioButton1");
+  auto* rectangle =
+      antenna::qt::control<antenna::qt::RadioButton>(pages.notebook(), "RadioButton1");
   if (!rectangle->isChecked() && monkey.showPagesOf(rectangle)) {
     QTest::mouseClick(rectangle, Qt::LeftButton, {}, QPoint(5, rectangle->height() / 2));
   }
