@@ -7,11 +7,8 @@
 
 namespace antenna::rf {
 
-Ladder& Ladder::add(const LadderElement& element) {
-  if (size_ == kCapacity) throw std::length_error("a ladder holds at most 16 parts");
-  elements_[static_cast<std::size_t>(size_)] = element;
-  ++size_;
-  return *this;
+void Ladder::throwFull() {
+  throw std::length_error("a ladder holds at most 16 parts");
 }
 
 Ladder& Ladder::append(const Ladder& tail) {

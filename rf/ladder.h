@@ -45,7 +45,11 @@ class Ladder {
   Ladder& shuntL(double L_H) { return add({LadderPart::kInductor, LadderPlace::kShunt, L_H}); }
   Ladder& shuntC(double C_F) { return add({LadderPart::kCapacitor, LadderPlace::kShunt, C_F}); }
   Ladder& transformer(double n) { return add({LadderPart::kTransformer, LadderPlace::kSeries, n}); }
-  Ladder& add(const LadderElement& element);
+  Ladder& add(const LadderElement& element) {
+    if (size_ == kCapacity) throwFull();
+    elements_[static_cast<std::size_t>(size_++)] = element;
+    return *this;
+  }
   // Appends every part of `tail`, behind this ladder's last.
   Ladder& append(const Ladder& tail);
 
@@ -54,6 +58,8 @@ class Ladder {
   }
 
  private:
+  [[noreturn]] static void throwFull();
+
   std::array<LadderElement, kCapacity> elements_{};
   int size_ = 0;
 };

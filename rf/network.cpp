@@ -43,20 +43,33 @@ Ladder frontLadder(const Network& network) {
   return ladder;
 }
 
-Ladder matchingLadder(const Network& network) {
+namespace {
+
+void appendMatching(Ladder& ladder, const Network& network) {
   const double k = network.topology == Topology::kDifferential ? 2 : 1;
   const auto& p = network.parts;
-  Ladder ladder;
   ladder.seriesC(p.C1_F / k);
   if (p.C2_F > 0) ladder.shuntC(p.C2_F / k);
   if (p.Rext_ohm > 0) ladder.seriesR(k * p.Rext_ohm);
   if (network.coil.C_F > 0) ladder.shuntC(network.coil.C_F);
-  return ladder.seriesR(network.coil.R_ohm).seriesL(network.coil.L_H);
+  ladder.seriesR(network.coil.R_ohm).seriesL(network.coil.L_H);
 }
 
+}  // namespace
+
+Ladder matchingLadder(const Network& network) {
+  Ladder ladder;
+  appendMatching(ladder, network);
+  return ladder;
+}
+
+// Built in place: a Monte Carlo run builds one per trial, and a ladder
+// appended to another and copied out costs as much as the rest of the trial's
+// impedance.
 Ladder networkLadder(const Network& network, Port port) {
-  if (port == Port::kAntenna) return matchingLadder(network);
-  return frontLadder(network).append(matchingLadder(network));
+  Ladder ladder = port == Port::kAntenna ? Ladder{} : frontLadder(network);
+  appendMatching(ladder, network);
+  return ladder;
 }
 
 std::complex<double> inputImpedance(const Network& network, double f_Hz, Port port) {
