@@ -97,34 +97,4 @@ LadderPolynomials ladderPolynomials(const Ladder& ladder, double f_ref_Hz) {
   return p;
 }
 
-AxisValue onAxis(const std::array<double, LadderPolynomials::kMaxDegree + 1>& c, int degree,
-                 double x) {
-  // Horner at s = j x for p, p' and p''/2 together; multiplying by j x is
-  // (a + j b) j x = -b x + j a x.
-  const auto times_jx = [x](std::complex<double> z) {
-    return std::complex<double>(-z.imag() * x, z.real() * x);
-  };
-  std::complex<double> v = c[static_cast<std::size_t>(degree)], d1 = 0, d2 = 0;
-  for (int k = degree - 1; k >= 0; --k) {
-    d2 = times_jx(d2) + d1;
-    d1 = times_jx(d1) + v;
-    v = times_jx(v) + c[static_cast<std::size_t>(k)];
-  }
-  // d/dx p(jx) = j p'(jx); d2/dx2 = j^2 p''(jx) = -2 d2.
-  return {v, std::complex<double>(-d1.imag(), d1.real()), -2.0 * d2};
-}
-
-AxisSlope onAxisWithSlope(const std::array<double, LadderPolynomials::kMaxDegree + 1>& c,
-                          int degree, double x) {
-  const auto times_jx = [x](std::complex<double> z) {
-    return std::complex<double>(-z.imag() * x, z.real() * x);
-  };
-  std::complex<double> v = c[static_cast<std::size_t>(degree)], d1 = 0;
-  for (int k = degree - 1; k >= 0; --k) {
-    d1 = times_jx(d1) + v;
-    v = times_jx(v) + c[static_cast<std::size_t>(k)];
-  }
-  return {v, std::complex<double>(-d1.imag(), d1.real())};
-}
-
 }  // namespace antenna::rf

@@ -41,21 +41,47 @@ struct LadderPolynomials {
 LadderPolynomials ladderPolynomials(const Ladder& ladder, double f_ref_Hz);
 
 // p(j x) and its first two derivatives with respect to x, the frequency over
-// f_ref: d/dx p(jx) = j p'(jx), d2/dx2 p(jx) = -p''(jx).
+// f_ref: d/dx p(jx) = j p'(jx), d2/dx2 p(jx) = -p''(jx). Inline, as the next:
+// the resonance tracking calls them a dozen times a trial, often for B and D
+// together, whose Horner chains the compiler then interleaves.
 struct AxisValue {
   std::complex<double> value;
   std::complex<double> slope;
   std::complex<double> curvature;
 };
 
-AxisValue onAxis(const std::array<double, LadderPolynomials::kMaxDegree + 1>& coefficients,
-                 int degree, double x);
+inline AxisValue onAxis(const std::array<double, LadderPolynomials::kMaxDegree + 1>& c, int degree,
+                        double x) {
+  // Horner at s = j x for p, p' and p''/2 together; (a + j b) j x = -b x + j a x.
+  const auto times_jx = [x](std::complex<double> z) {
+    return std::complex<double>(-z.imag() * x, z.real() * x);
+  };
+  std::complex<double> v = c[static_cast<std::size_t>(degree)], d1 = 0, d2 = 0;
+  for (int k = degree - 1; k >= 0; --k) {
+    d2 = times_jx(d2) + d1;
+    d1 = times_jx(d1) + v;
+    v = times_jx(v) + c[static_cast<std::size_t>(k)];
+  }
+  // d/dx p(jx) = j p'(jx); d2/dx2 = j^2 p''(jx) = -2 d2.
+  return {v, std::complex<double>(-d1.imag(), d1.real()), -2.0 * d2};
+}
 // The same without the curvature, a third cheaper.
 struct AxisSlope {
   std::complex<double> value;
   std::complex<double> slope;
 };
-AxisSlope onAxisWithSlope(const std::array<double, LadderPolynomials::kMaxDegree + 1>& coefficients,
-                          int degree, double x);
+inline AxisSlope onAxisWithSlope(const std::array<double, LadderPolynomials::kMaxDegree + 1>& c,
+                                 int degree, double x) {
+  // (a + j b) j x = -b x + j a x
+  const auto times_jx = [x](std::complex<double> z) {
+    return std::complex<double>(-z.imag() * x, z.real() * x);
+  };
+  std::complex<double> v = c[static_cast<std::size_t>(degree)], d1 = 0;
+  for (int k = degree - 1; k >= 0; --k) {
+    d1 = times_jx(d1) + v;
+    v = times_jx(v) + c[static_cast<std::size_t>(k)];
+  }
+  return {v, std::complex<double>(-d1.imag(), d1.real())};
+}
 
 }  // namespace antenna::rf
