@@ -67,6 +67,11 @@ void EngineNames::require(const rf::InputCheck& check) const {
     const auto at = rule.find(name.quantity);
     if (at != std::string::npos) rule.replace(at, name.quantity.size(), "\"" + name.key + "\"");
   }
+  // A bound inside the rule is in the engine's unit ("must be below 1" for a
+  // fraction); converting the value alone would set 150 % against 1, so such
+  // a rule is given whole in the engine's words after the key.
+  if (unit != 1 && rule.find_first_of("0123456789") != std::string::npos)
+    throw RequestError("\"" + key + "\": " + check->message());
   throw RequestError("\"" + key + "\" " + rule + " (got " + numberText(check->value / unit) + ")");
 }
 
