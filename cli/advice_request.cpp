@@ -79,6 +79,7 @@ nlohmann::ordered_json answerAdviceRequest(RequestKeys& keys) {
     answer["tuned"] = std::move(tuned);
   } else {
     answer["tuned"] = nullptr;
+    values.unavailable("tuned", advice.reason);
     answer["infeasible"] = advice.reason;
     answer["reason"] = rf::failureName(advice.failure);
   }

@@ -42,7 +42,7 @@ std::optional<rf::Tolerance> requestedTolerance(RequestKeys& keys, PartName part
   if (!keys.has("tolerance_pct") && !keys.has(amountKey)) return fallback;
   rf::Tolerance tolerance;
   tolerance.relative = tolerancePct(keys) / 100;
-  tolerance.absolute_SI = keys.nonNegative(amountKey, 0) * partUnit(part);
+  tolerance.absolute_SI = nonNegativeSI(keys, amountKey, partUnit(part), 0);
   return tolerance;
 }
 

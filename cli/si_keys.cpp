@@ -19,7 +19,10 @@ double checkedSI(const RequestKeys& keys, std::string_view key, double value, do
                  bool zeroAllowed) {
   const double si = value * unit;
   if (value == 0 && zeroAllowed) return 0;
-  if (!(si >= kSmallestSI && si <= kLargestSI))
+  // The bounds as typed in the key's unit count as inside: 1e27 nH is
+  // 1.0000000000000001e18 H once multiplied.
+  constexpr double kSlack = 1e-12;
+  if (!(si >= kSmallestSI * (1 - kSlack) && si <= kLargestSI * (1 + kSlack)))
     keys.fail(key, std::string("must be ") + (zeroAllowed ? "0 or " : "") + "from " +
                        boundText(kSmallestSI / unit) + " to " + boundText(kLargestSI / unit) +
                        " (got " + numberText(value) + ")");
