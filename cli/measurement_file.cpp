@@ -5,9 +5,13 @@
 
 namespace antenna::cli {
 
-std::filesystem::path pathFromUtf8(std::string_view utf8) { return rf::pathFromUtf8(utf8); }
+std::filesystem::path pathFromUtf8(std::string_view utf8) {
+  return rf::pathFromUtf8(utf8);
+}
 
-std::string utf8FromPath(const std::filesystem::path& path) { return rf::utf8FromPath(path); }
+std::string utf8FromPath(const std::filesystem::path& path) {
+  return rf::utf8FromPath(path);
+}
 
 std::string readMeasurementFile(std::string_view utf8Path) {
   rf::TextFileRead read = rf::readTextFile(utf8Path);

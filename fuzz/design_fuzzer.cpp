@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (load.inputs.has_value() == !load.error.empty())
     broken("inputs or a message, one of the two", text, load.error);
   if (!load.inputs) {
-    if (load.error.rfind(kName, 0) != 0) broken("a message starts with the file's name", text, load.error);
+    if (load.error.rfind(kName, 0) != 0)
+      broken("a message starts with the file's name", text, load.error);
     return 0;
   }
   const std::string again = antenna::tuner::designText(*load.inputs, kName);

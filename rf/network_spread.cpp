@@ -13,7 +13,8 @@ Network networkWithSpreadValues(const Network& nominal, std::span<const SpreadTa
     const double v = values_SI[i];
     switch (targets[i]) {
       case SpreadTarget::Rext:
-        n.parts.Rext_ohm = n.parts.Rext_ohm == 0 ? v : n.parts.Rext_ohm * v / (n.parts.Rext_ohm + v);
+        n.parts.Rext_ohm =
+            n.parts.Rext_ohm == 0 ? v : n.parts.Rext_ohm * v / (n.parts.Rext_ohm + v);
         break;
       case SpreadTarget::C1:
         n.parts.C1_F += v;

@@ -53,8 +53,7 @@ TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes, std::
   const std::filesystem::path path = pathFromUtf8(utf8Path);
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found)
-    return fail(name + ": no such file");
+  if (status.type() == std::filesystem::file_type::not_found) return fail(name + ": no such file");
   if (ec) return fail(name + ": cannot be read: " + ec.message());
   if (status.type() == std::filesystem::file_type::directory)
     return fail(name + ": is a folder, not a file");
@@ -64,9 +63,8 @@ TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes, std::
   if (ec) return fail(name + ": cannot be read: " + ec.message());
   auto tooLarge = [&](std::uintmax_t bytes) {
     return fail(name + ": " + std::to_string(bytes) + " bytes is more than the " +
-                        mebibytes(static_cast<double>(maxBytes)) + " MiB (" +
-                        std::to_string(maxBytes) +
-                        " bytes) " + std::string(kind) + " may hold");
+                mebibytes(static_cast<double>(maxBytes)) + " MiB (" + std::to_string(maxBytes) +
+                " bytes) " + std::string(kind) + " may hold");
   };
   if (size > maxBytes) return tooLarge(size);
 
@@ -88,8 +86,7 @@ TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes, std::
     got += n;
     if (n == 0) break;
   }
-  if (std::ferror(file.get()))
-    return fail(name + ": cannot be read: " + systemReason(errno));
+  if (std::ferror(file.get())) return fail(name + ": cannot be read: " + systemReason(errno));
   if (got > maxBytes) return tooLarge(got);
   text.resize(got);
   return {std::move(text), {}};

@@ -13,7 +13,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json optionalNumber(const std::optional<double>& v) { return v ? json(*v) : json(nullptr); }
+json optionalNumber(const std::optional<double>& v) {
+  return v ? json(*v) : json(nullptr);
+}
 
 // Relative to the design's folder when both lie on one root; else as given.
 std::string storedPath(const std::string& measurement, std::string_view designPath) {
@@ -21,7 +23,8 @@ std::string storedPath(const std::string& measurement, std::string_view designPa
   const std::filesystem::path folder = rf::pathFromUtf8(designPath).parent_path();
   if (!m.is_absolute() || !folder.is_absolute() || m.root_name() != folder.root_name())
     return measurement;
-  const std::filesystem::path relative = m.lexically_normal().lexically_relative(folder.lexically_normal());
+  const std::filesystem::path relative =
+      m.lexically_normal().lexically_relative(folder.lexically_normal());
   if (relative.empty()) return measurement;
   const std::u8string text = relative.generic_u8string();
   return std::string(text.begin(), text.end());
@@ -34,18 +37,17 @@ std::string designText(const TunerInputs& in, std::string_view designPath) {
   d["format"] = kDesignFormat;
   d["version"] = kDesignVersion;
   const rf::CoilLayout& g = in.geometry;
-  d["coil"] = {
-      {"source", coilSourceKey(in.coil_source)},
-      {"typed", {{"L_H", in.typed.L_H}, {"R_ohm", in.typed.R_ohm}, {"C_F", in.typed.C_F}}},
-      {"geometry",
-       {{"outline", outlineKey(g.outline)},
-        {"outer_a_m", g.outerA_m},
-        {"outer_b_m", g.outerB_m},
-        {"turns", g.turns},
-        {"width_m", g.width_m},
-        {"spacing_m", g.spacing_m},
-        {"thickness_m", g.thickness_m},
-        {"model", rf::inductanceModelKey(in.inductance_model)}}}};
+  d["coil"] = {{"source", coilSourceKey(in.coil_source)},
+               {"typed", {{"L_H", in.typed.L_H}, {"R_ohm", in.typed.R_ohm}, {"C_F", in.typed.C_F}}},
+               {"geometry",
+                {{"outline", outlineKey(g.outline)},
+                 {"outer_a_m", g.outerA_m},
+                 {"outer_b_m", g.outerB_m},
+                 {"turns", g.turns},
+                 {"width_m", g.width_m},
+                 {"spacing_m", g.spacing_m},
+                 {"thickness_m", g.thickness_m},
+                 {"model", rf::inductanceModelKey(in.inductance_model)}}}};
   if (in.measurement)
     d["measurement"] = {{"path", storedPath(in.measurement->path, designPath)},
                         {"kind", measurementKindKey(in.measurement->kind)}};
@@ -68,8 +70,8 @@ std::string designText(const TunerInputs& in, std::string_view designPath) {
   d["coil_tolerance"] = {{"L_fraction", in.coil_L_tolerance_rel},
                          {"R_fraction", in.coil_R_tolerance_rel}};
   d["spread"] = {{"trials", in.spread_trials}, {"seed", in.spread_seed}};
-  d["sweep"] = {{"from_Hz", in.sweep.from_Hz}, {"to_Hz", in.sweep.to_Hz},
-                {"points", in.sweep.points}};
+  d["sweep"] = {
+      {"from_Hz", in.sweep.from_Hz}, {"to_Hz", in.sweep.to_Hz}, {"points", in.sweep.points}};
   return d.dump(2) + "\n";
 }
 

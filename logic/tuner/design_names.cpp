@@ -53,18 +53,36 @@ constexpr std::array<std::pair<PartsUse, std::string_view>, 3> kUses{{
 
 }  // namespace
 
-std::string_view coilSourceKey(CoilSource s) { return keyOf(kSources, s); }
-std::optional<CoilSource> coilSourceFromKey(std::string_view k) { return fromKey(kSources, k); }
-std::string_view outlineKey(rf::CoilOutline o) { return keyOf(kOutlines, o); }
-std::optional<rf::CoilOutline> outlineFromKey(std::string_view k) { return fromKey(kOutlines, k); }
-std::string_view topologyKey(TunerTopology t) { return keyOf(kTopologies, t); }
-std::optional<TunerTopology> topologyFromKey(std::string_view k) { return fromKey(kTopologies, k); }
-std::string_view measurementKindKey(MeasurementKind m) { return keyOf(kKinds, m); }
+std::string_view coilSourceKey(CoilSource s) {
+  return keyOf(kSources, s);
+}
+std::optional<CoilSource> coilSourceFromKey(std::string_view k) {
+  return fromKey(kSources, k);
+}
+std::string_view outlineKey(rf::CoilOutline o) {
+  return keyOf(kOutlines, o);
+}
+std::optional<rf::CoilOutline> outlineFromKey(std::string_view k) {
+  return fromKey(kOutlines, k);
+}
+std::string_view topologyKey(TunerTopology t) {
+  return keyOf(kTopologies, t);
+}
+std::optional<TunerTopology> topologyFromKey(std::string_view k) {
+  return fromKey(kTopologies, k);
+}
+std::string_view measurementKindKey(MeasurementKind m) {
+  return keyOf(kKinds, m);
+}
 std::optional<MeasurementKind> measurementKindFromKey(std::string_view k) {
   return fromKey(kKinds, k);
 }
-std::string_view partsUseKey(PartsUse u) { return keyOf(kUses, u); }
-std::optional<PartsUse> partsUseFromKey(std::string_view k) { return fromKey(kUses, k); }
+std::string_view partsUseKey(PartsUse u) {
+  return keyOf(kUses, u);
+}
+std::optional<PartsUse> partsUseFromKey(std::string_view k) {
+  return fromKey(kUses, k);
+}
 
 std::optional<rf::InductanceModel> inductanceModelFromKey(std::string_view key) {
   for (rf::InductanceModel m :

@@ -28,8 +28,9 @@ struct DesignError {
 class Keys {
  public:
   Keys(const json& value, std::string path) : value_(value), path_(std::move(path)) {
-    if (!value_.is_object()) fail(path_.empty() ? "the file must hold a JSON object" :
-                                                  "\"" + path_ + "\" must be an object");
+    if (!value_.is_object())
+      fail(path_.empty() ? "the file must hold a JSON object"
+                         : "\"" + path_ + "\" must be an object");
   }
 
   const json& at(const std::string& key) {
@@ -73,7 +74,9 @@ class Keys {
   [[noreturn]] static void fail(std::string message) { throw DesignError{std::move(message)}; }
 
  private:
-  std::string where(const std::string& key) const { return path_.empty() ? key : path_ + "." + key; }
+  std::string where(const std::string& key) const {
+    return path_.empty() ? key : path_ + "." + key;
+  }
   const json& value_;
   std::string path_;
   std::set<std::string> read_;
@@ -85,8 +88,10 @@ bool tooDeep(std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
     } else if (c == '"') {
       inString = true;
     } else if (c == '[' || c == '{') {

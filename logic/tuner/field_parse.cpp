@@ -30,33 +30,67 @@ constexpr double kLargestSeed = 9007199254740991.0;
 
 FieldSpec spec(TunerField field) {
   switch (field) {
-    case TunerField::kCoilL: return {"L", "nH", 1e-9, Family::kHenry, Rule::kPositive, 0, 0, "635.61"};
-    case TunerField::kCoilR: return {"R", "Ohm", 1, Family::kOhm, Rule::kPositive, 0, 0, "0.31"};
-    case TunerField::kCoilC: return {"Cant", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "2"};
-    case TunerField::kOuterA: return {"outer side a", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "60.5"};
-    case TunerField::kOuterB: return {"outer side b", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "54.5"};
-    case TunerField::kTurns: return {"turns", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "2"};
-    case TunerField::kWidth: return {"trace width", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "1"};
-    case TunerField::kSpacing: return {"spacing", "mm", 1e-3, Family::kMetre, Rule::kNonNegative, 0, 0, "1"};
-    case TunerField::kThickness: return {"copper thickness", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "0.035"};
-    case TunerField::kZa: return {"Za", "Ohm", 1, Family::kOhm, Rule::kPositive, 0, 0, "50"};
-    case TunerField::kQ: return {"Q", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "35"};
-    case TunerField::kL0: return {"L0", "nH", 1e-9, Family::kHenry, Rule::kNonNegative, 0, 0, "1000"};
-    case TunerField::kC0: return {"C0", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "136"};
-    case TunerField::kBalunRatio: return {"balun ratio", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "1"};
-    case TunerField::kRext: return {"Rext", "Ohm", 1, Family::kOhm, Rule::kNonNegative, 0, 0, "1.2"};
-    case TunerField::kC1: return {"C1", "pF", 1e-12, Family::kFarad, Rule::kPositive, 0, 0, "39"};
-    case TunerField::kC2: return {"C2", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "180"};
-    case TunerField::kCapacitorTolerancePct: return {"capacitor tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "5"};
-    case TunerField::kCapacitorTolerancePF: return {"capacitor tolerance", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "0.25"};
-    case TunerField::kResistorTolerancePct: return {"resistor tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "1"};
-    case TunerField::kCoilLTolerancePct: return {"coil L tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "2"};
-    case TunerField::kCoilRTolerancePct: return {"coil R tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "10"};
-    case TunerField::kSweepFrom: return {"sweep from", "MHz", 1e6, Family::kHertz, Rule::kPositive, 0, 0, "10"};
-    case TunerField::kSweepTo: return {"sweep to", "MHz", 1e6, Family::kHertz, Rule::kPositive, 0, 0, "17"};
-    case TunerField::kSweepPoints: return {"sweep points", "", 1, Family::kPlain, Rule::kCount, 2, rf::kMaxSweepPoints, "701"};
-    case TunerField::kTrials: return {"trials", "", 1, Family::kPlain, Rule::kCount, 1, static_cast<double>(rf::kMaxSpreadTrials), "1000"};
-    case TunerField::kSeed: return {"seed", "", 1, Family::kPlain, Rule::kCount, 0, kLargestSeed, "1"};
+    case TunerField::kCoilL:
+      return {"L", "nH", 1e-9, Family::kHenry, Rule::kPositive, 0, 0, "635.61"};
+    case TunerField::kCoilR:
+      return {"R", "Ohm", 1, Family::kOhm, Rule::kPositive, 0, 0, "0.31"};
+    case TunerField::kCoilC:
+      return {"Cant", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "2"};
+    case TunerField::kOuterA:
+      return {"outer side a", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "60.5"};
+    case TunerField::kOuterB:
+      return {"outer side b", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "54.5"};
+    case TunerField::kTurns:
+      return {"turns", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "2"};
+    case TunerField::kWidth:
+      return {"trace width", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "1"};
+    case TunerField::kSpacing:
+      return {"spacing", "mm", 1e-3, Family::kMetre, Rule::kNonNegative, 0, 0, "1"};
+    case TunerField::kThickness:
+      return {"copper thickness", "mm", 1e-3, Family::kMetre, Rule::kPositive, 0, 0, "0.035"};
+    case TunerField::kZa:
+      return {"Za", "Ohm", 1, Family::kOhm, Rule::kPositive, 0, 0, "50"};
+    case TunerField::kQ:
+      return {"Q", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "35"};
+    case TunerField::kL0:
+      return {"L0", "nH", 1e-9, Family::kHenry, Rule::kNonNegative, 0, 0, "1000"};
+    case TunerField::kC0:
+      return {"C0", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "136"};
+    case TunerField::kBalunRatio:
+      return {"balun ratio", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "1"};
+    case TunerField::kRext:
+      return {"Rext", "Ohm", 1, Family::kOhm, Rule::kNonNegative, 0, 0, "1.2"};
+    case TunerField::kC1:
+      return {"C1", "pF", 1e-12, Family::kFarad, Rule::kPositive, 0, 0, "39"};
+    case TunerField::kC2:
+      return {"C2", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "180"};
+    case TunerField::kCapacitorTolerancePct:
+      return {"capacitor tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "5"};
+    case TunerField::kCapacitorTolerancePF:
+      return {"capacitor tolerance", "pF", 1e-12, Family::kFarad, Rule::kNonNegative, 0, 0, "0.25"};
+    case TunerField::kResistorTolerancePct:
+      return {"resistor tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "1"};
+    case TunerField::kCoilLTolerancePct:
+      return {"coil L tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "2"};
+    case TunerField::kCoilRTolerancePct:
+      return {"coil R tolerance", "%", 0.01, Family::kPercent, Rule::kPercent, 0, 0, "10"};
+    case TunerField::kSweepFrom:
+      return {"sweep from", "MHz", 1e6, Family::kHertz, Rule::kPositive, 0, 0, "10"};
+    case TunerField::kSweepTo:
+      return {"sweep to", "MHz", 1e6, Family::kHertz, Rule::kPositive, 0, 0, "17"};
+    case TunerField::kSweepPoints:
+      return {"sweep points", "", 1, Family::kPlain, Rule::kCount, 2, rf::kMaxSweepPoints, "701"};
+    case TunerField::kTrials:
+      return {"trials",
+              "",
+              1,
+              Family::kPlain,
+              Rule::kCount,
+              1,
+              static_cast<double>(rf::kMaxSpreadTrials),
+              "1000"};
+    case TunerField::kSeed:
+      return {"seed", "", 1, Family::kPlain, Rule::kCount, 0, kLargestSeed, "1"};
   }
   return {"?", "", 1, Family::kPlain, Rule::kPositive, 0, 0, "1"};
 }
@@ -78,15 +112,21 @@ bool equalsAsciiNoCase(std::string_view a, std::string_view b) {
 
 bool isBase(Family family, std::string_view word) {
   switch (family) {
-    case Family::kHenry: return word == "H" || word == "h";
-    case Family::kFarad: return word == "F" || word == "f";
+    case Family::kHenry:
+      return word == "H" || word == "h";
+    case Family::kFarad:
+      return word == "F" || word == "f";
     case Family::kOhm:
       return equalsAsciiNoCase(word, "ohm") || equalsAsciiNoCase(word, "ohms") ||
              word == "\u03A9" || word == "\u2126";
-    case Family::kHertz: return equalsAsciiNoCase(word, "Hz");
-    case Family::kMetre: return word == "m";
-    case Family::kPercent: return word == "%";
-    case Family::kPlain: return false;
+    case Family::kHertz:
+      return equalsAsciiNoCase(word, "Hz");
+    case Family::kMetre:
+      return word == "m";
+    case Family::kPercent:
+      return word == "%";
+    case Family::kPlain:
+      return false;
   }
   return false;
 }
@@ -97,9 +137,9 @@ std::optional<std::pair<double, std::size_t>> prefix(std::string_view word) {
     std::string_view text;
     double factor;
   };
-  static constexpr P kPrefixes[] = {{"f", 1e-15}, {"p", 1e-12}, {"n", 1e-9}, {"u", 1e-6},
-                                    {"\u00B5", 1e-6}, {"\u03BC", 1e-6}, {"m", 1e-3},
-                                    {"k", 1e3},  {"M", 1e6},  {"G", 1e9}};
+  static constexpr P kPrefixes[] = {{"f", 1e-15},     {"p", 1e-12},     {"n", 1e-9}, {"u", 1e-6},
+                                    {"\u00B5", 1e-6}, {"\u03BC", 1e-6}, {"m", 1e-3}, {"k", 1e3},
+                                    {"M", 1e6},       {"G", 1e9}};
   for (const P& p : kPrefixes)
     if (word.substr(0, p.text.size()) == p.text) return std::pair{p.factor, p.text.size()};
   return std::nullopt;
@@ -127,15 +167,20 @@ std::string shown(double value_SI, const FieldSpec& s) {
 
 std::string notANumber(const FieldSpec& s, std::string_view text) {
   std::string example(s.example);
-  if (!s.unit.empty()) example += " or " + example + (s.unit == "%" ? "" : " ") + std::string(s.unit);
+  if (!s.unit.empty())
+    example += " or " + example + (s.unit == "%" ? "" : " ") + std::string(s.unit);
   return std::string(s.name) + ": \"" + std::string(text) + "\" is not a number (type e.g. " +
          example + ")";
 }
 
 }  // namespace
 
-std::string_view fieldName(TunerField field) { return spec(field).name; }
-std::string_view fieldUnit(TunerField field) { return spec(field).unit; }
+std::string_view fieldName(TunerField field) {
+  return spec(field).name;
+}
+std::string_view fieldUnit(TunerField field) {
+  return spec(field).unit;
+}
 
 std::optional<std::string> checkFieldValue(TunerField field, double v) {
   const FieldSpec s = spec(field);
@@ -149,14 +194,12 @@ std::optional<std::string> checkFieldValue(TunerField field, double v) {
       if (v < 0) return std::string(s.name) + ": must not be negative" + got;
       break;
     case Rule::kPercent:
-      if (v < 0 || v >= 1)
-        return std::string(s.name) + ": must be from 0 to below 100 %" + got;
+      if (v < 0 || v >= 1) return std::string(s.name) + ": must be from 0 to below 100 %" + got;
       break;
     case Rule::kCount:
       if (v != std::floor(v) || v < s.count_min || v > s.count_max)
         return std::string(s.name) + ": must be a whole number from " +
-                                  rf::plainNumber(s.count_min, 17) + " to " +
-                                  rf::plainNumber(s.count_max, 17) + got;
+               rf::plainNumber(s.count_min, 17) + " to " + rf::plainNumber(s.count_max, 17) + got;
       break;
   }
   return std::nullopt;
@@ -165,13 +208,14 @@ std::optional<std::string> checkFieldValue(TunerField field, double v) {
 FieldValue parseField(TunerField field, std::string_view raw) {
   const FieldSpec s = spec(field);
   const std::string_view text = trim(raw);
-  if (text.empty()) return {std::nullopt, std::string(s.name) + ": is empty (type e.g. " +
-                                              std::string(s.example) + ")"};
+  if (text.empty())
+    return {std::nullopt,
+            std::string(s.name) + ": is empty (type e.g. " + std::string(s.example) + ")"};
   // The number: digits, one decimal point (or comma), an exponent.
   std::size_t end = 0;
   if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
-  while (end < text.size() && ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' ||
-                               text[end] == ','))
+  while (end < text.size() &&
+         ((text[end] >= '0' && text[end] <= '9') || text[end] == '.' || text[end] == ','))
     ++end;
   if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
     std::size_t e = end + 1;
@@ -199,8 +243,8 @@ FieldValue parseField(TunerField field, std::string_view raw) {
   const std::string_view word = trim(text.substr(end));
   const std::optional<double> factor = unitFactor(s, word);
   if (!factor) {
-    std::string expected = s.unit.empty() ? std::string("no unit")
-                                          : "a unit like " + std::string(s.unit);
+    std::string expected =
+        s.unit.empty() ? std::string("no unit") : "a unit like " + std::string(s.unit);
     return {std::nullopt, std::string(s.name) + ": \"" + std::string(word) +
                               "\" is not a unit of this field (give " + expected + ")"};
   }

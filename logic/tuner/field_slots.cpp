@@ -14,25 +14,44 @@ std::size_t partIndex(TunerField field) {
 
 double* plainSlot(TunerInputs& in, TunerField field) {
   switch (field) {
-    case TunerField::kCoilL: return &in.typed.L_H;
-    case TunerField::kCoilR: return &in.typed.R_ohm;
-    case TunerField::kCoilC: return &in.typed.C_F;
-    case TunerField::kOuterA: return &in.geometry.outerA_m;
-    case TunerField::kOuterB: return &in.geometry.outerB_m;
-    case TunerField::kTurns: return &in.geometry.turns;
-    case TunerField::kWidth: return &in.geometry.width_m;
-    case TunerField::kSpacing: return &in.geometry.spacing_m;
-    case TunerField::kThickness: return &in.geometry.thickness_m;
-    case TunerField::kZa: return &in.Za_ohm;
-    case TunerField::kQ: return &in.Q_target;
-    case TunerField::kL0: return &in.emc.L0_H;
-    case TunerField::kC0: return &in.emc.C0_F;
-    case TunerField::kBalunRatio: return &in.balun_ratio;
-    case TunerField::kCoilLTolerancePct: return &in.coil_L_tolerance_rel;
-    case TunerField::kCoilRTolerancePct: return &in.coil_R_tolerance_rel;
-    case TunerField::kSweepFrom: return &in.sweep.from_Hz;
-    case TunerField::kSweepTo: return &in.sweep.to_Hz;
-    default: return nullptr;
+    case TunerField::kCoilL:
+      return &in.typed.L_H;
+    case TunerField::kCoilR:
+      return &in.typed.R_ohm;
+    case TunerField::kCoilC:
+      return &in.typed.C_F;
+    case TunerField::kOuterA:
+      return &in.geometry.outerA_m;
+    case TunerField::kOuterB:
+      return &in.geometry.outerB_m;
+    case TunerField::kTurns:
+      return &in.geometry.turns;
+    case TunerField::kWidth:
+      return &in.geometry.width_m;
+    case TunerField::kSpacing:
+      return &in.geometry.spacing_m;
+    case TunerField::kThickness:
+      return &in.geometry.thickness_m;
+    case TunerField::kZa:
+      return &in.Za_ohm;
+    case TunerField::kQ:
+      return &in.Q_target;
+    case TunerField::kL0:
+      return &in.emc.L0_H;
+    case TunerField::kC0:
+      return &in.emc.C0_F;
+    case TunerField::kBalunRatio:
+      return &in.balun_ratio;
+    case TunerField::kCoilLTolerancePct:
+      return &in.coil_L_tolerance_rel;
+    case TunerField::kCoilRTolerancePct:
+      return &in.coil_R_tolerance_rel;
+    case TunerField::kSweepFrom:
+      return &in.sweep.from_Hz;
+    case TunerField::kSweepTo:
+      return &in.sweep.to_Hz;
+    default:
+      return nullptr;
   }
 }
 
@@ -40,11 +59,16 @@ std::optional<double>* optionalSlot(TunerInputs& in, TunerField field) {
   switch (field) {
     case TunerField::kRext:
     case TunerField::kC1:
-    case TunerField::kC2: return &in.fitted_SI[partIndex(field)];
-    case TunerField::kCapacitorTolerancePct: return &in.capacitor_tolerance_rel;
-    case TunerField::kCapacitorTolerancePF: return &in.capacitor_tolerance_F;
-    case TunerField::kResistorTolerancePct: return &in.resistor_tolerance_rel;
-    default: return nullptr;
+    case TunerField::kC2:
+      return &in.fitted_SI[partIndex(field)];
+    case TunerField::kCapacitorTolerancePct:
+      return &in.capacitor_tolerance_rel;
+    case TunerField::kCapacitorTolerancePF:
+      return &in.capacitor_tolerance_F;
+    case TunerField::kResistorTolerancePct:
+      return &in.resistor_tolerance_rel;
+    default:
+      return nullptr;
   }
 }
 

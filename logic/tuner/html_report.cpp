@@ -12,12 +12,17 @@
 namespace antenna::tuner {
 namespace {
 
-std::string esc(std::string_view text) { return plot::escapeXml(text); }
+std::string esc(std::string_view text) {
+  return plot::escapeXml(text);
+}
 
-std::string num(double v, int digits = 5) { return rf::plainNumber(v, digits); }
+std::string num(double v, int digits = 5) {
+  return rf::plainNumber(v, digits);
+}
 
 std::string ohms(std::complex<double> Z) {
-  return num(Z.real()) + (Z.imag() < 0 ? " \u2212 j" : " + j") + num(std::abs(Z.imag())) + " \u03A9";
+  return num(Z.real()) + (Z.imag() < 0 ? " \u2212 j" : " + j") + num(std::abs(Z.imag())) +
+         " \u03A9";
 }
 
 std::string row(std::string_view name, const std::string& value) {
@@ -58,9 +63,10 @@ std::string inputsTable(const TunerInputs& in) {
     t += row("L0", field(in, TunerField::kL0));
     t += row("C0", field(in, TunerField::kC0));
   }
-  if (in.topology == TunerTopology::kBalun) t += row("balun ratio", field(in, TunerField::kBalunRatio));
-  t += row("series", std::string(rf::eSeriesName(in.series)) + ", " +
-                         std::string(partsUseKey(in.parts_use)));
+  if (in.topology == TunerTopology::kBalun)
+    t += row("balun ratio", field(in, TunerField::kBalunRatio));
+  t += row("series",
+           std::string(rf::eSeriesName(in.series)) + ", " + std::string(partsUseKey(in.parts_use)));
   t += row("capacitor tolerance", field(in, TunerField::kCapacitorTolerancePct) + ", " +
                                       field(in, TunerField::kCapacitorTolerancePF));
   t += row("resistor tolerance", field(in, TunerField::kResistorTolerancePct));
@@ -120,8 +126,8 @@ std::string inlineSvg(const plot::Figure& figure) {
 }  // namespace
 
 std::string plotSvg(const TunerResults& r, TunerPlot which) {
-  const plot::Figure& f = which == TunerPlot::kSmith       ? r.smith
-                          : which == TunerPlot::kImpedance ? r.impedance
+  const plot::Figure& f = which == TunerPlot::kSmith        ? r.smith
+                          : which == TunerPlot::kImpedance  ? r.impedance
                           : which == TunerPlot::kReturnLoss ? r.return_loss
                                                             : r.current;
   return f.items.empty() ? std::string() : plot::toSvg(f);
@@ -135,12 +141,15 @@ std::string htmlReport(const TunerInputs& in, const TunerResults& r, std::string
       "text-align:left}figure{margin:.5em 0}svg{max-width:100%;height:auto}</style>\n"
       "</head><body>\n<h1>" +
       esc(title) + "</h1>\n<h2>Inputs</h2>\n" + inputsTable(in);
-  if (!r.errors.empty()) return h + "<h2>Inputs that cannot be used</h2>\n" + list(r.errors) + "</body></html>\n";
+  if (!r.errors.empty())
+    return h + "<h2>Inputs that cannot be used</h2>\n" + list(r.errors) + "</body></html>\n";
   if (!r.no_match.empty()) h += "<h2>No match</h2>\n<p>" + esc(r.no_match) + "</p>\n";
   h += "<h2>Parts to fit</h2>\n" + partsTable(r);
   h += "<h2>Verdicts</h2>\n" + verdicts(r);
-  if (r.advice) h += "<h2>Tuning advice</h2>\n" + list(r.advice->steps);
-  else if (!r.missing_advice.empty()) h += "<h2>Tuning advice</h2>\n<p>" + esc(r.missing_advice) + "</p>\n";
+  if (r.advice)
+    h += "<h2>Tuning advice</h2>\n" + list(r.advice->steps);
+  else if (!r.missing_advice.empty())
+    h += "<h2>Tuning advice</h2>\n<p>" + esc(r.missing_advice) + "</p>\n";
   if (!r.notes.empty()) h += "<h2>Notes</h2>\n" + list(r.notes);
   h += "<h2>Plots</h2>\n" + inlineSvg(r.smith) + inlineSvg(r.impedance) + inlineSvg(r.return_loss) +
        inlineSvg(r.current);

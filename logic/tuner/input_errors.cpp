@@ -9,7 +9,9 @@
 namespace antenna::tuner {
 namespace {
 
-bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
+bool finitePositive(double v) {
+  return std::isfinite(v) && v > 0;
+}
 
 void fraction(std::vector<std::string>& errors, const char* name, std::optional<double> v) {
   if (v && !(*v >= 0 && *v < 1))

@@ -50,7 +50,8 @@ rf::MatchingParts fittedParts(const std::array<PartResult, 3>& parts) {
 
 rf::Tolerance partTolerance(const TunerInputs& inputs, TunerPart part, double value_SI) {
   if (part == TunerPart::kRext) {
-    if (inputs.resistor_tolerance_rel) return rf::Tolerance::fraction(*inputs.resistor_tolerance_rel);
+    if (inputs.resistor_tolerance_rel)
+      return rf::Tolerance::fraction(*inputs.resistor_tolerance_rel);
   } else if (inputs.capacitor_tolerance_rel || inputs.capacitor_tolerance_F) {
     return {inputs.capacitor_tolerance_rel.value_or(0), inputs.capacitor_tolerance_F.value_or(0)};
   }

@@ -18,8 +18,12 @@ std::string sweepCsv(const rf::SweepResult& sweep) {
   std::string out = kSweepCsvHeader;
   out += '\n';
   for (const rf::SweepPoint& p : sweep.points) {
-    const double values[] = {p.f_Hz / 1e6,          p.Z_ohm.real(), p.Z_ohm.imag(),
-                             p.Z_magnitude_ohm(),   p.phase_deg(),  p.return_loss_dB(),
+    const double values[] = {p.f_Hz / 1e6,
+                             p.Z_ohm.real(),
+                             p.Z_ohm.imag(),
+                             p.Z_magnitude_ohm(),
+                             p.phase_deg(),
+                             p.return_loss_dB(),
                              p.current_magnitude_A_per_V() * 1e3};
     for (std::size_t i = 0; i < std::size(values); ++i) {
       if (i > 0) out += ',';

@@ -9,9 +9,15 @@ auto tie(const rf::CoilLayout& c) {
   return std::tie(c.outline, c.outerA_m, c.outerB_m, c.turns, c.width_m, c.spacing_m,
                   c.thickness_m);
 }
-auto tie(const rf::CoilModel& c) { return std::tie(c.L_H, c.R_ohm, c.C_F); }
-auto tie(const rf::EmcFilter& e) { return std::tie(e.L0_H, e.C0_F); }
-auto tie(const rf::SweepRange& s) { return std::tie(s.from_Hz, s.to_Hz, s.points); }
+auto tie(const rf::CoilModel& c) {
+  return std::tie(c.L_H, c.R_ohm, c.C_F);
+}
+auto tie(const rf::EmcFilter& e) {
+  return std::tie(e.L0_H, e.C0_F);
+}
+auto tie(const rf::SweepRange& s) {
+  return std::tie(s.from_Hz, s.to_Hz, s.points);
+}
 
 bool samePoints(const rf::Measurement& a, const rf::Measurement& b) {
   if (a.points.size() != b.points.size() || a.R_ref_ohm != b.R_ref_ohm) return false;
@@ -32,7 +38,7 @@ bool sameMeasurement(const std::optional<MeasurementInput>& a,
 
 double defaultZa_ohm(TunerTopology topology) {
   return topology == TunerTopology::kDifferential || topology == TunerTopology::kBehindEmc ? 700
-                                                                                          : 50;
+                                                                                           : 50;
 }
 
 rf::Network frontEnd(const TunerInputs& inputs) {
@@ -73,11 +79,15 @@ rf::PartKind partKind(TunerPart part) {
 }
 
 double& partOf(rf::MatchingParts& parts, TunerPart part) {
-  return part == TunerPart::kRext ? parts.Rext_ohm : part == TunerPart::kC1 ? parts.C1_F : parts.C2_F;
+  return part == TunerPart::kRext ? parts.Rext_ohm
+         : part == TunerPart::kC1 ? parts.C1_F
+                                  : parts.C2_F;
 }
 
 double partOf(const rf::MatchingParts& parts, TunerPart part) {
-  return part == TunerPart::kRext ? parts.Rext_ohm : part == TunerPart::kC1 ? parts.C1_F : parts.C2_F;
+  return part == TunerPart::kRext ? parts.Rext_ohm
+         : part == TunerPart::kC1 ? parts.C1_F
+                                  : parts.C2_F;
 }
 
 bool operator==(const TunerInputs& a, const TunerInputs& b) {

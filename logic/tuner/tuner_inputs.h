@@ -18,8 +18,8 @@
 #include "rf/coil_model.h"
 #include "rf/e_series.h"
 #include "rf/measurement.h"
-#include "rf/part_tolerance.h"
 #include "rf/network.h"
+#include "rf/part_tolerance.h"
 #include "rf/sweep.h"
 
 namespace antenna::tuner {

@@ -15,7 +15,6 @@ namespace antenna::tuner {
 // Fills results.smith ... results.current from results.sweep, spread and the
 // inputs' measurement. A chart the plot library refuses stays empty and a note
 // says which.
-void drawPlots(const TunerInputs& inputs, TunerResults& results,
-               const plot::ChartOptions& options);
+void drawPlots(const TunerInputs& inputs, TunerResults& results, const plot::ChartOptions& options);
 
 }  // namespace antenna::tuner

@@ -21,12 +21,12 @@
 namespace antenna::tuner {
 
 struct PartResult {
-  double exact_SI = 0;               // the exact match's value; 0: not fitted
+  double exact_SI = 0;                       // the exact match's value; 0: not fitted
   std::optional<rf::StandardChoice> choice;  // single and pair from the series
   std::vector<double> fitted_values_SI;      // what goes on the board (one or two parts)
-  double fitted_SI = 0;              // their combined value
-  double fitted_error_rel = 0;       // (fitted - exact) / exact; 0 for a part not fitted
-  bool stepped = false;              // a value the user stepped or typed
+  double fitted_SI = 0;                      // their combined value
+  double fitted_error_rel = 0;               // (fitted - exact) / exact; 0 for a part not fitted
+  bool stepped = false;                      // a value the user stepped or typed
 };
 
 // The verdict on a measurement of the tuned antenna at the window's frequency.
@@ -42,8 +42,8 @@ struct TunerResults {
   std::vector<std::string> errors;
   std::vector<std::string> notes;  // warnings worth reading beside the numbers
 
-  rf::CoilModel coil;                 // the coil the match takes
-  std::optional<rf::CoilFit> fit;     // when a measurement of the coil is loaded
+  rf::CoilModel coil;              // the coil the match takes
+  std::optional<rf::CoilFit> fit;  // when a measurement of the coil is loaded
   double Q_target = 0;
   rf::TuningWindow window;
 

@@ -52,8 +52,8 @@ TEST(SweepCsv, ParsesBackToTheSweep) {
 
 TEST(HtmlReport, EscapesUserTextAndCarriesThePlots) {
   TunerInputs in;
-  in.measurement = MeasurementInput{"bench/<script>alert(1)</script>.s1p", MeasurementKind::kTunedAntenna,
-                                    {}};
+  in.measurement =
+      MeasurementInput{"bench/<script>alert(1)</script>.s1p", MeasurementKind::kTunedAntenna, {}};
   const TunerResults r = recompute(in);
   const std::string html = htmlReport(in, r, "board \"7\" <script>x</script> & co");
   EXPECT_EQ(html.find("<script"), std::string::npos);

@@ -15,14 +15,22 @@ struct Good {
 
 TEST(FieldParse, UsableTexts) {
   const Good cases[] = {
-      {TunerField::kCoilL, "635.61", 635.61e-9},     {TunerField::kCoilL, " 635.61 nH ", 635.61e-9},
-      {TunerField::kCoilL, "0,63561 uH", 635.61e-9}, {TunerField::kCoilL, "0.63561\u00B5H", 635.61e-9},
-      {TunerField::kC1, "39p", 39e-12},              {TunerField::kC1, "39 pF", 39e-12},
-      {TunerField::kC1, "3.9e1", 39e-12},            {TunerField::kZa, "50 \u03A9", 50},
-      {TunerField::kZa, "50 ohm", 50},               {TunerField::kZa, "0.7k", 700},
-      {TunerField::kSweepFrom, "10", 10e6},          {TunerField::kSweepFrom, "10000 kHz", 10e6},
-      {TunerField::kOuterA, "60.5 mm", 60.5e-3},     {TunerField::kCapacitorTolerancePct, "5 %", 0.05},
-      {TunerField::kSweepPoints, "701", 701},        {TunerField::kCoilC, "0", 0},
+      {TunerField::kCoilL, "635.61", 635.61e-9},
+      {TunerField::kCoilL, " 635.61 nH ", 635.61e-9},
+      {TunerField::kCoilL, "0,63561 uH", 635.61e-9},
+      {TunerField::kCoilL, "0.63561\u00B5H", 635.61e-9},
+      {TunerField::kC1, "39p", 39e-12},
+      {TunerField::kC1, "39 pF", 39e-12},
+      {TunerField::kC1, "3.9e1", 39e-12},
+      {TunerField::kZa, "50 \u03A9", 50},
+      {TunerField::kZa, "50 ohm", 50},
+      {TunerField::kZa, "0.7k", 700},
+      {TunerField::kSweepFrom, "10", 10e6},
+      {TunerField::kSweepFrom, "10000 kHz", 10e6},
+      {TunerField::kOuterA, "60.5 mm", 60.5e-3},
+      {TunerField::kCapacitorTolerancePct, "5 %", 0.05},
+      {TunerField::kSweepPoints, "701", 701},
+      {TunerField::kCoilC, "0", 0},
   };
   for (const Good& c : cases) {
     const FieldValue v = parseField(c.field, c.text);

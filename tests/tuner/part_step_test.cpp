@@ -39,13 +39,12 @@ TEST_P(StepPart, MovesThroughTheSeriesAndFrTheRightWay) {
     EXPECT_LT(*after.current_peak_Hz, *before.current_peak_Hz);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    E24, StepPart,
-    testing::Values(StepCase{"C2_up", TunerPart::kC2, +1, 200e-12, false},
-                    StepCase{"C2_down", TunerPart::kC2, -1, 160e-12, true},
-                    StepCase{"C1_up", TunerPart::kC1, +1, 43e-12, false},
-                    StepCase{"C1_down_two", TunerPart::kC1, -2, 33e-12, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(E24, StepPart,
+                         testing::Values(StepCase{"C2_up", TunerPart::kC2, +1, 200e-12, false},
+                                         StepCase{"C2_down", TunerPart::kC2, -1, 160e-12, true},
+                                         StepCase{"C1_up", TunerPart::kC1, +1, 43e-12, false},
+                                         StepCase{"C1_down_two", TunerPart::kC1, -2, 33e-12, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StepPartEdges, PairStepsToTheNeighbourAndEndsAreSaid) {
   TunerInputs in;  // pairs: C1 = 33 + 5.6 = 38.6 pF, between 36 and 39

@@ -127,7 +127,10 @@ TEST(Recompute, UnusableInputsGiveMessages) {
       +[](TunerInputs& in) { in.Q_preset = "no such protocol"; },
       +[](TunerInputs& in) { in.spread_trials = 0; },
       +[](TunerInputs& in) { in.coil_source = CoilSource::kMeasurement; },
-      +[](TunerInputs& in) { in.coil_source = CoilSource::kGeometry; in.geometry.turns = 1000; },
+      +[](TunerInputs& in) {
+        in.coil_source = CoilSource::kGeometry;
+        in.geometry.turns = 1000;
+      },
   };
   for (auto change : cases) {
     TunerInputs in = typicalRoad(PartsUse::kPairs);
