@@ -53,7 +53,7 @@ test-sanitize: deps
 # libFuzzer over the field text conversions, the measurement readers and
 # antenna_calc's request lines (clang, built apart from the main tree).
 # `make fuzz` runs them until stopped, or FUZZ_SECONDS shared between them;
-# `make fuzz-short` is the bounded run for CI, 40 s each. New interesting inputs go to
+# `make fuzz-short` is the bounded run for CI, 120 s shared (30 s each). New interesting inputs go to
 # build-fuzz/corpus*, the committed seeds in fuzz/corpus* are only read.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 0

@@ -14,8 +14,9 @@
 #include "cli/request_error.h"
 #include "cli/standard_part_choice.h"
 #include "cli/units.h"
+#include "rf/coil_behind_parts.h"
 #include "rf/coil_fit.h"
-#include "rf/ladder.h"
+#include "rf/measured_impedance_at.h"
 #include "rf/plain_number.h"
 #include "rf/skin_coil.h"
 #include "rf/tuning_advice.h"
@@ -56,45 +57,6 @@ double phase_deg(std::complex<double> Z) {
 bool magnitudeInsideWindow(const rf::TuningWindow& window, std::complex<double> Z) {
   return std::abs(Z) >= window.Z_ohm * (1 - window.Z_tolerance_fraction) &&
          std::abs(Z) <= window.Z_ohm * (1 + window.Z_tolerance_fraction);
-}
-
-// Linear between the two points around f; nothing when the sweep does not reach f.
-std::optional<std::complex<double>> impedanceAt(const std::vector<rf::ImpedancePoint>& points,
-                                                double f_Hz, double& spacing_Hz) {
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (points[i].f_Hz == f_Hz) {
-      spacing_Hz = 0;
-      return points[i].Z_ohm;
-    }
-    if (i > 0 && points[i - 1].f_Hz < f_Hz && f_Hz < points[i].f_Hz) {
-      spacing_Hz = points[i].f_Hz - points[i - 1].f_Hz;
-      const double t = (f_Hz - points[i - 1].f_Hz) / spacing_Hz;
-      return points[i - 1].Z_ohm + t * (points[i].Z_ohm - points[i - 1].Z_ohm);
-    }
-  }
-  return std::nullopt;
-}
-
-// The coil's impedance at each point: the load for which the known parts
-// (everything but the coil) show what was measured. Points where the parts
-// hide the load (a division by almost nothing) are left out and counted.
-std::vector<rf::ImpedancePoint> coilBehindParts(const rf::Network& network,
-                                                const std::vector<rf::ImpedancePoint>& measured,
-                                                std::size_t& leftOut) {
-  rf::Network parts = network;
-  parts.coil = {};
-  const rf::Ladder ladder = rf::networkLadder(parts, rf::Port::kChip);
-  std::vector<rf::ImpedancePoint> coil;
-  leftOut = 0;
-  for (const rf::ImpedancePoint& p : measured) {
-    const std::complex<double> Z =
-        rf::loadForInputImpedance(rf::chainMatrix(ladder, p.f_Hz), p.Z_ohm);
-    if (std::isfinite(Z.real()) && std::isfinite(Z.imag()))
-      coil.push_back({p.f_Hz, Z});
-    else
-      ++leftOut;
-  }
-  return coil;
 }
 
 std::string changeName(rf::PartChange change) {
@@ -157,15 +119,16 @@ nlohmann::ordered_json answerJudgeRequest(RequestKeys& keys) {
   const std::vector<std::string> plots = requestedPlots(keys);
 
   // The verdict, from the measurement alone.
-  double spacing_Hz = 0;
-  const std::optional<std::complex<double>> Zin =
-      impedanceAt(measured.points, window.f_Hz, spacing_Hz);
-  if (!Zin)
+  const std::optional<rf::MeasuredImpedance> atWindow =
+      rf::measuredImpedanceAt(measured.points, window.f_Hz);
+  if (!atWindow)
     throw RequestError(measured.name + ": the sweep, " +
                        rf::plainNumber(measured.points.front().f_Hz / unit::kMHz) + " to " +
                        rf::plainNumber(measured.points.back().f_Hz / unit::kMHz) +
                        " MHz, does not reach " + rf::plainNumber(window.f_Hz / unit::kMHz) +
                        " MHz, where the window is judged");
+  const std::optional<std::complex<double>> Zin = atWindow->Z_ohm;
+  const double spacing_Hz = atWindow->spacing_Hz;
   const bool magnitudeInside = magnitudeInsideWindow(window, *Zin);
   const bool phaseInside = std::abs(phase_deg(*Zin)) <= window.phase_tolerance_deg;
   const bool inside = rf::insideWindow(window, *Zin);
@@ -187,9 +150,9 @@ nlohmann::ordered_json answerJudgeRequest(RequestKeys& keys) {
                        "finer there");
 
   // The coil behind the parts, and the advice with it.
-  std::size_t leftOut = 0;
-  const std::vector<rf::ImpedancePoint> coilPoints =
-      coilBehindParts(network, measured.points, leftOut);
+  const rf::CoilBehindParts behind = rf::coilBehindParts(network, measured.points);
+  const std::size_t leftOut = behind.leftOut;
+  const std::vector<rf::ImpedancePoint>& coilPoints = behind.coil;
   if (leftOut > 0)
     warnings.push_back(std::to_string(leftOut) +
                        " points left out: the parts hide the coil there (no finite coil "

@@ -14,6 +14,7 @@
 #include "rf/input_checks.h"
 #include "rf/monte_carlo_spread.h"
 #include "rf/network_outcome.h"
+#include "rf/network_spread.h"
 #include "rf/plain_number.h"
 #include "rf/worst_case_corners.h"
 
@@ -25,8 +26,7 @@ using json = nlohmann::ordered_json;
 // The largest seed that every JSON reader keeps exactly (2^53 - 1).
 constexpr long long kLargestSeed = 9007199254740991LL;
 
-// Where a spread value goes in the network.
-enum class Target { Rext, C1, C2, CoilL, CoilR, CoilC };
+using Target = rf::SpreadTarget;
 
 struct Varied {
   rf::SpreadParameter parameter;
@@ -257,34 +257,10 @@ nlohmann::ordered_json answerSpreadRequest(RequestKeys& keys) {
   const rf::NetworkOutcome outcome(nominal, targets.reference.port, window, window.Z_ohm);
   // Each trial's values into the network: a part's values add up (capacitors)
   // or go in parallel (resistors) as fitted.
+  std::vector<rf::SpreadTarget> aims;
+  for (const Varied& v : varied) aims.push_back(v.target);
   const rf::SpreadEvaluator evaluate = [&](std::span<const double> values) {
-    rf::Network n = nominal;
-    n.parts = {0, 0, 0};
-    for (std::size_t i = 0; i < varied.size(); ++i) {
-      const double v = values[i];
-      switch (varied[i].target) {
-        case Target::Rext:
-          n.parts.Rext_ohm =
-              n.parts.Rext_ohm == 0 ? v : n.parts.Rext_ohm * v / (n.parts.Rext_ohm + v);
-          break;
-        case Target::C1:
-          n.parts.C1_F += v;
-          break;
-        case Target::C2:
-          n.parts.C2_F += v;
-          break;
-        case Target::CoilL:
-          n.coil.L_H = v;
-          break;
-        case Target::CoilR:
-          n.coil.R_ohm = v;
-          break;
-        case Target::CoilC:
-          n.coil.C_F = v;
-          break;
-      }
-    }
-    return outcome(n);
+    return outcome(rf::networkWithSpreadValues(nominal, aims, values));
   };
   const rf::WorstCase corners = rf::worstCaseCorners(parameters, evaluate);
   const rf::MonteCarloSpread spread = rf::monteCarloSpread(parameters, evaluate, run);

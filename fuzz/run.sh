@@ -9,7 +9,7 @@ set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-0}
 here=$(cd "$(dirname "$0")" && pwd)
-fuzzers=(field_text measurement request)
+fuzzers=(field_text measurement request design)
 share=$((seconds / ${#fuzzers[@]}))
 
 seeds() {
@@ -17,6 +17,7 @@ seeds() {
     field_text) echo "$here/corpus" ;;
     measurement) echo "$here/corpus-measurement" ;;
     request) echo "$here/corpus-request" ;;
+    design) echo "$here/corpus-design" ;;
   esac
 }
 grown() {
@@ -24,6 +25,7 @@ grown() {
     field_text) echo "$build/corpus" ;;
     measurement) echo "$build/corpus-measurement" ;;
     request) echo "$build/corpus-request" ;;
+    design) echo "$build/corpus-design" ;;
   esac
 }
 
@@ -41,6 +43,9 @@ fuzz_command() {
     # A request line names a handful of keys; a Touchstone text inside one
     # may run longer.
     request) command=("$build/request_fuzzer" -dict="$here/request.dict" -max_len=8192) ;;
+    # A design file is a few hundred bytes of JSON; the request dictionary's
+    # words (keys, numbers, brackets) serve it too.
+    design) command=("$build/design_fuzzer" -dict="$here/request.dict" -max_len=4096) ;;
   esac
   # An input that takes ten seconds is a fault of its own.
   command+=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/crashes/$name-"
