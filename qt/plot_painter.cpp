@@ -167,15 +167,22 @@ void PlotView::setBuilder(Builder builder) {
 }
 
 void PlotView::rebuild() {
+  // The chart builders lay out nothing smaller than this canvas.
+  constexpr double kSmallestWidth = 200, kSmallestHeight = 150;
+  scale_ = std::min({1.0, width() / kSmallestWidth, height() / kSmallestHeight});
+  const QSize canvas =
+      scale_ < 1 ? QSize(int(std::ceil(width() / scale_)), int(std::ceil(height() / scale_)))
+                 : size();
   if (!builder_ || width() <= 0 || height() <= 0) {
+    scale_ = 1;
     figure_ = {};
     figure_.width_px = width();
     figure_.height_px = height();
   } else {
     try {
-      figure_ = builder_(size());
+      figure_ = builder_(canvas);
     } catch (const std::exception& e) {
-      figure_ = errorFigure(size(), e.what());
+      figure_ = errorFigure(canvas, e.what());
     }
   }
   moveCursor(cursor_);
@@ -195,13 +202,17 @@ void PlotView::moveCursor(std::optional<QPointF> px) {
 void PlotView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
+  painter.save();
+  painter.scale(scale_, scale_);
   paintFigure(painter, figure_);
+  painter.restore();
   if (!cursor_ || readout_.isEmpty()) return;
 
+  const QPointF at = *cursor_ * scale_;
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setPen(QPen(QColor(0, 0, 0, 110), 1, Qt::DotLine));
-  painter.drawLine(QPointF(cursor_->x(), 0), QPointF(cursor_->x(), height()));
-  painter.drawLine(QPointF(0, cursor_->y()), QPointF(width(), cursor_->y()));
+  painter.drawLine(QPointF(at.x(), 0), QPointF(at.x(), height()));
+  painter.drawLine(QPointF(0, at.y()), QPointF(width(), at.y()));
 
   // The read-out in the bottom-left corner, on a pale box so it stays legible
   // over the grid.
@@ -224,7 +235,7 @@ void PlotView::resizeEvent(QResizeEvent* event) {
 }
 
 void PlotView::mouseMoveEvent(QMouseEvent* event) {
-  moveCursor(event->position());
+  moveCursor(event->position() / scale_);
 }
 
 void PlotView::leaveEvent(QEvent* event) {
@@ -254,9 +265,10 @@ void PlotView::keyPressEvent(QKeyEvent* event) {
       QWidget::keyPressEvent(event);
       return;
   }
-  const QPointF from = cursor_.value_or(QPointF(width() / 2.0, height() / 2.0));
-  const QPointF to(std::clamp(from.x() + delta.x(), 0.0, width() - 1.0),
-                   std::clamp(from.y() + delta.y(), 0.0, height() - 1.0));
+  const double w = figure_.width_px, h = figure_.height_px;
+  const QPointF from = cursor_.value_or(QPointF(w / 2, h / 2));
+  const QPointF to(std::clamp(from.x() + delta.x(), 0.0, std::max(0.0, w - 1)),
+                   std::clamp(from.y() + delta.y(), 0.0, std::max(0.0, h - 1)));
   moveCursor(to);
 }
 

@@ -13,7 +13,9 @@
 //   paintFigure(painter, smithChart(data));   // the chart, as the SVG writer draws it
 //
 // A PlotView builds its figure at its own size, so the layout (ticks, notes,
-// legend) is made for the room it has rather than scaled:
+// legend) is made for the room it has rather than scaled; only a view
+// smaller than the charts' smallest canvas (200 x 150) gets a figure built at
+// that size with the view's proportions, drawn scaled down:
 //   PlotView view;
 //   view.setBuilder([&](QSize size) { ChartOptions o; o.width_px = size.width(); ...
 //                                     return smithChart(data, o); });
@@ -61,6 +63,8 @@ class PlotView : public QWidget {
   void rebuild();
 
   const plot::Figure& figure() const { return figure_; }
+  // The figure's canvas pixels to the widget's: identity, or a scale-down.
+  double scale() const { return scale_; }
   // The cursor's position on the canvas, nullopt when there is none.
   std::optional<QPointF> cursor() const { return cursor_; }
   // What the corner shows; empty when the cursor is over no panel.
@@ -84,6 +88,7 @@ class PlotView : public QWidget {
 
   Builder builder_;
   plot::Figure figure_;
+  double scale_ = 1;
   std::optional<QPointF> cursor_;
   QString readout_;
 };

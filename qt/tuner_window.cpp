@@ -106,6 +106,18 @@ void setCaption(QWidget* widget, const QString& caption) {
     box->setTitle(caption);
 }
 
+// A caption beside a control taller than a line stands beside its first line.
+void alignCaption(QLabel* label) {
+  if (label->height() <= ft::kLineHeight_px) {
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label->setContentsMargins(0, 0, 0, 0);
+    return;
+  }
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const int top = std::max(0, (ft::kLineHeight_px - label->fontMetrics().height()) / 2);
+  label->setContentsMargins(0, top, 0, 0);
+}
+
 }  // namespace
 
 TunerWindow::TunerWindow(QWidget* parent)
@@ -251,6 +263,7 @@ void TunerWindow::placeControls() {
     const auto found = controls_.find(p.control);
     if (found == controls_.end()) continue;  // a named box that is no control
     found->second->setGeometry(p.rect.x_px, p.rect.y_px, p.rect.width_px, p.rect.height_px);
+    if (auto* label = qobject_cast<QLabel*>(found->second)) alignCaption(label);
   }
 }
 

@@ -344,11 +344,23 @@ class PlotPainterTest : public QObject {
     QTest::mouseMove(&view, QPoint(5, 5));  // over no panel
     QTRY_COMPARE(view.readout(), QString());
 
+    // Smaller than any chart can be laid out: built at the smallest canvas in
+    // the view's proportions and drawn at half size; the cursor reads the
+    // canvas under the pointer. Canvas pixel (80, 50) is 10.875 MHz, 83.33 ohm.
+    view.resize(100, 90);
+    QCOMPARE(asked, QSize(200, 180));
+    QCOMPARE(view.scale(), 0.5);
+    QTest::mouseMove(&view, QPoint(40, 25));
+    QTRY_VERIFY(view.readout().contains(fromStd(plot::formatValue(10.875, 4)) + " MHz"));
+    QVERIFY2(view.readout().contains(fromStd(plot::formatValue(250.0 / 3, 4)) + " Ω"),
+             qPrintable(view.readout()));
+
     view.setBuilder([](QSize) -> plot::Figure { throw std::invalid_argument("no data"); });
     QVERIFY(view.figure().panels.empty());
     QCOMPARE(view.readout(), QString());
     view.resize(300, 200);  // rebuilds again, still no crash
     QCOMPARE(view.figure().width_px, 300.0);
+    QCOMPARE(view.scale(), 1.0);
   }
 };
 
