@@ -1,0 +1,155 @@
+#include "forms/tuner/texts.h"
+
+#include <array>
+#include <cstddef>
+
+namespace antenna::forms::tuner {
+namespace {
+
+struct TextRow {
+  TextId id;
+  const char* chinese;
+  const char* english;
+};
+
+// Captions keep to the symbol and its unit, so they fit the narrow caption
+// column in either language; the screen-reader names say in words what the
+// symbol stands for.
+constexpr TextRow kTexts[] = {
+    {TextId::kNone, "", ""},
+    {TextId::kWindowTitle, "13.56MHz 天线调谐工作台", "13.56 MHz Antenna Tuning Workbench"},
+
+    {TextId::kMenuFile, "文件", "File"},
+    {TextId::kMenuOpenMeasurement, "打开测量文件…", "Open Measurement…"},
+    {TextId::kMenuOpenDesign, "打开设计…", "Open Design…"},
+    {TextId::kMenuSaveDesign, "保存设计…", "Save Design…"},
+    {TextId::kMenuRecentFiles, "最近使用的文件", "Recent Files"},
+    {TextId::kMenuExportPlots, "导出曲线图…", "Export Plots…"},
+    {TextId::kMenuExportSweep, "导出扫频数据 (CSV)…", "Export Sweep (CSV)…"},
+    {TextId::kMenuExportReport, "导出报告 (HTML)…", "Export Report (HTML)…"},
+    {TextId::kMenuQuit, "退出", "Quit"},
+    {TextId::kMenuLanguage, "语言", "Language"},
+    {TextId::kMenuChinese, "中文", "中文 (Chinese)"},
+    {TextId::kMenuEnglish, "English (英文)", "English"},
+
+    {TextId::kCoilGroup, "线圈", "Coil"},
+    {TextId::kCoilSourceCaption, "来源", "Source"},
+    {TextId::kCoilSourceName, "线圈参数来源", "Coil values from"},
+    {TextId::kSourceGeometry, "几何尺寸", "Geometry"},
+    {TextId::kSourceTyped, "直接输入", "Typed values"},
+    {TextId::kSourceMeasurement, "测量文件", "Measurement"},
+    {TextId::kCoilShapeCaption, "形状", "Shape"},
+    {TextId::kCoilShapeName, "线圈形状", "Coil shape"},
+    {TextId::kShapeRectangle, "矩形", "Rectangle"},
+    {TextId::kShapeCircle, "圆形", "Circle"},
+    {TextId::kOutlineSideACaption, "a (mm)", "a (mm)"},
+    {TextId::kOutlineSideAName, "外形边长 a (mm)", "Outline side a (mm)"},
+    {TextId::kOutlineSideBCaption, "b (mm)", "b (mm)"},
+    {TextId::kOutlineSideBName, "外形边长 b (mm)", "Outline side b (mm)"},
+    {TextId::kOutlineDiameterCaption, "d (mm)", "d (mm)"},
+    {TextId::kOutlineDiameterName, "外形直径 d (mm)", "Outline diameter d (mm)"},
+    {TextId::kTurnsCaption, "N", "N"},
+    {TextId::kTurnsName, "圈数 N", "Turns N"},
+    {TextId::kTraceWidthCaption, "w (mm)", "w (mm)"},
+    {TextId::kTraceWidthName, "线宽 w (mm)", "Trace width w (mm)"},
+    {TextId::kTraceSpacingCaption, "s (mm)", "s (mm)"},
+    {TextId::kTraceSpacingName, "线距 s (mm)", "Trace spacing s (mm)"},
+    {TextId::kCopperThicknessCaption, "t (mm)", "t (mm)"},
+    {TextId::kCopperThicknessName, "铜厚 t (mm)", "Copper thickness t (mm)"},
+    {TextId::kCoilInductanceCaption, "L (nH)", "L (nH)"},
+    {TextId::kCoilInductanceName, "线圈电感 L (nH)", "Coil inductance L (nH)"},
+    {TextId::kCoilResistanceCaption, "R (Ω)", "R (Ω)"},
+    {TextId::kCoilResistanceName, "线圈电阻 R (Ω)", "Coil resistance R (Ω)"},
+    {TextId::kCoilCapacitanceCaption, "Cant (pF)", "Cant (pF)"},
+    {TextId::kCoilCapacitanceName, "线圈自身电容 Cant (pF)", "Coil self-capacitance Cant (pF)"},
+    {TextId::kMeasurementFileCaption, "文件", "File"},
+    {TextId::kMeasurementFileName, "测量文件名", "Measurement file name"},
+    {TextId::kOpenMeasurementButton, "打开…", "Open…"},
+    {TextId::kOpenMeasurementName, "打开测量文件", "Open measurement file"},
+    {TextId::kFitCaption, "拟合", "Fit"},
+    {TextId::kFitName, "测量拟合结果", "Measurement fit"},
+
+    {TextId::kCircuitGroup, "匹配电路", "Matching circuit"},
+    {TextId::kTopologyCaption, "拓扑", "Topology"},
+    {TextId::kTopologyName, "匹配拓扑", "Matching topology"},
+    {TextId::kTopologySingleEnded, "单端 50 Ω", "Single-ended 50 Ω"},
+    {TextId::kTopologyDifferential, "差分直接匹配", "Differential direct match"},
+    {TextId::kTopologyBehindEmcFilter, "EMC 滤波器之后", "Behind the EMC filter"},
+    {TextId::kTopologyBalun, "50 Ω 天线经巴伦", "50 Ω antenna through a balun"},
+    {TextId::kPresetCaption, "预设", "Preset"},
+    {TextId::kPresetName, "协议预设", "Protocol preset"},
+    {TextId::kPresetIso14443, "ISO/IEC 14443 (Q = 35)", "ISO/IEC 14443 (Q = 35)"},
+    {TextId::kPresetIso15693, "ISO/IEC 15693 (Q = 100)", "ISO/IEC 15693 (Q = 100)"},
+    {TextId::kPresetCustomQ, "自定义 Q", "Custom Q"},
+    {TextId::kQualityCaption, "Q", "Q"},
+    {TextId::kQualityName, "目标品质因数 Q", "Target quality factor Q"},
+    {TextId::kTargetImpedanceCaption, "Za (Ω)", "Za (Ω)"},
+    {TextId::kTargetImpedanceName, "匹配目标阻抗 Za (Ω)", "Matching target impedance Za (Ω)"},
+    {TextId::kFilterInductanceCaption, "L0 (nH)", "L0 (nH)"},
+    {TextId::kFilterInductanceName, "EMC 滤波电感 L0 (nH)", "EMC filter inductance L0 (nH)"},
+    {TextId::kFilterCapacitanceCaption, "C0 (pF)", "C0 (pF)"},
+    {TextId::kFilterCapacitanceName, "EMC 滤波电容 C0 (pF)", "EMC filter capacitance C0 (pF)"},
+    {TextId::kPartSeriesCaption, "系列", "Series"},
+    {TextId::kPartSeriesName, "标准元件系列", "Standard part series"},
+    {TextId::kSeriesE6, "E6", "E6"},
+    {TextId::kSeriesE12, "E12", "E12"},
+    {TextId::kSeriesE24, "E24", "E24"},
+    {TextId::kSeriesE48, "E48", "E48"},
+    {TextId::kSeriesE96, "E96", "E96"},
+    {TextId::kSeriesE192, "E192", "E192"},
+    {TextId::kToleranceCaption, "公差 (%)", "Tol. (%)"},
+    {TextId::kToleranceName, "元件公差 (%)", "Part tolerance (%)"},
+    {TextId::kParallelPairsCheck, "允许两只并联", "Allow parallel pairs"},
+
+    {TextId::kResultsGroup, "结果", "Results"},
+    {TextId::kExactPartsCaption, "精确值", "Exact"},
+    {TextId::kExactPartsName, "精确元件值", "Exact part values"},
+    {TextId::kStandardPartsCaption, "标准件", "Standard"},
+    {TextId::kStandardPartsName, "选用的标准元件", "Chosen standard parts"},
+    {TextId::kPartErrorCaption, "误差 (%)", "Error (%)"},
+    {TextId::kPartErrorName, "标准元件误差 (%)", "Standard part error (%)"},
+    {TextId::kResonanceCaption, "Fr (MHz)", "Fr (MHz)"},
+    {TextId::kResonanceName, "谐振频率 Fr (MHz)", "Resonant frequency Fr (MHz)"},
+    {TextId::kResultQualityCaption, "Q", "Q"},
+    {TextId::kResultQualityName, "实际品质因数 Q", "Resulting quality factor Q"},
+    {TextId::kInputImpedanceCaption, "Zin (Ω)", "Zin (Ω)"},
+    {TextId::kInputImpedanceName, "输入阻抗 Zin (Ω)", "Input impedance Zin (Ω)"},
+    {TextId::kReturnLossCaption, "RL (dB)", "RL (dB)"},
+    {TextId::kReturnLossName, "回波损耗 RL (dB)", "Return loss RL (dB)"},
+    {TextId::kTuningWindowCaption, "调谐窗口", "Window"},
+    {TextId::kTuningWindowName, "调谐窗口判定", "Tuning window verdict"},
+    {TextId::kProtocolCaption, "协议", "Protocols"},
+    {TextId::kProtocolName, "协议判定", "Protocol verdicts"},
+    {TextId::kYieldCaption, "良率 (%)", "Yield (%)"},
+    {TextId::kYieldName, "良率 (%)", "Yield (%)"},
+    {TextId::kAdviceCaption, "建议", "Advice"},
+    {TextId::kAdviceName, "调谐建议", "Tuning advice"},
+    {TextId::kReasonsCaption, "原因", "Reasons"},
+    {TextId::kReasonsName, "无法匹配的原因", "Why no match exists"},
+
+    {TextId::kSmithPlotTitle, "史密斯圆图", "Smith chart"},
+    {TextId::kImpedancePlotTitle, "|Z| 与相位", "|Z| and phase"},
+    {TextId::kReturnLossPlotTitle, "回波损耗", "Return loss"},
+    {TextId::kCurrentPlotTitle, "天线电流", "Antenna current"},
+};
+
+// One row per id, in the enum's order, so an id is its row's index.
+constexpr bool rowsFollowTheEnum() {
+  if (std::size(kTexts) != static_cast<std::size_t>(TextId::kCount)) return false;
+  for (std::size_t i = 0; i < std::size(kTexts); ++i) {
+    if (static_cast<std::size_t>(kTexts[i].id) != i) return false;
+  }
+  return true;
+}
+static_assert(rowsFollowTheEnum(), "kTexts must hold one row per TextId, in the enum's order");
+
+}  // namespace
+
+std::string_view text(TextId id, Language language) {
+  const auto index = static_cast<std::size_t>(id);
+  if (index >= std::size(kTexts)) return {};
+  const TextRow& row = kTexts[index];
+  return language == Language::kChinese ? row.chinese : row.english;
+}
+
+}  // namespace antenna::forms::tuner

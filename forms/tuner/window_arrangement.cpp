@@ -1,0 +1,126 @@
+#include "forms/tuner/window_arrangement.h"
+
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace antenna::forms::tuner {
+namespace {
+
+// Holds the 11 px window font with the frame an edit field or drop-down list draws.
+constexpr int kLine = kLineHeight_px;
+constexpr int kCaptionWidth = 56;        // "Cant (pF)", "公差 (%)" at the 11 px window font
+constexpr int kResultCaptionWidth = 64;  // "Protocols", "Error (%)"
+constexpr int kEditWidth = 60;           // seven digits
+constexpr int kChoiceWidth = 120;
+constexpr int kReadOutWidth = 150;
+constexpr int kButtonWidth = 60;
+constexpr int kRowSpacing = 4;
+constexpr int kColumnSpacing = 8;
+// The top margin leaves room for the group box's title.
+constexpr Margins kGroupMargins{8, 20, 8, 8};
+constexpr Margins kWindowMargins{8, 8, 8, 8};
+constexpr Size kPlotMinimum{120, 120};
+
+Item caption(std::string_view name) {
+  return control(name, {kCaptionWidth, kLine});
+}
+
+Item line(std::vector<Item> items, int stretch = 0) {
+  return row(kRowSpacing, {}, std::move(items), stretch);
+}
+
+// A caption and the one control it names, which takes the row's spare width.
+Item labelled(std::string_view label, std::string_view name, Size minimum) {
+  return line({caption(label), control(name, minimum, 1)});
+}
+
+// Two caption-and-edit pairs on one line: a and b, L and R, L0 and C0.
+Item pair(std::string_view label1, std::string_view edit1, std::string_view label2,
+          std::string_view edit2) {
+  return line({caption(label1), control(edit1, {kEditWidth, kLine}, 1), caption(label2),
+               control(edit2, {kEditWidth, kLine}, 1)});
+}
+
+Item coilGroup() {
+  return group(
+      "CoilGroup",
+      column(
+          kRowSpacing, kGroupMargins,
+          {labelled("CoilSourceLabel", "CoilSourceChoice", {kChoiceWidth, kLine}),
+           labelled("CoilShapeLabel", "CoilShapeChoice", {kChoiceWidth, kLine}),
+           pair("OutlineSideALabel", "OutlineSideAEdit", "OutlineSideBLabel", "OutlineSideBEdit"),
+           pair("OutlineDiameterLabel", "OutlineDiameterEdit", "CoilTurnsLabel", "CoilTurnsEdit"),
+           pair("TraceWidthLabel", "TraceWidthEdit", "TraceSpacingLabel", "TraceSpacingEdit"),
+           line({caption("CopperThicknessLabel"),
+                 control("CopperThicknessEdit", {kEditWidth, kLine}), spacer(1)}),
+           pair("CoilInductanceLabel", "CoilInductanceEdit", "CoilResistanceLabel",
+                "CoilResistanceEdit"),
+           line({caption("CoilCapacitanceLabel"),
+                 control("CoilCapacitanceEdit", {kEditWidth, kLine}), spacer(1)}),
+           line({caption("MeasurementFileLabel"),
+                 control("MeasurementFileReadOut", {kReadOutWidth - kButtonWidth, kLine}, 1),
+                 control("MeasurementOpenButton", {kButtonWidth, kLine})}),
+           line({caption("FitLabel"), control("FitReadOut", {kChoiceWidth, kLine}, 1)}, 1)},
+          1));
+}
+
+Item circuitGroup() {
+  return group(
+      "CircuitGroup",
+      column(kRowSpacing, kGroupMargins,
+             {labelled("TopologyLabel", "TopologyChoice", {kChoiceWidth, kLine}),
+              labelled("PresetLabel", "PresetChoice", {kChoiceWidth, kLine}),
+              pair("QualityLabel", "QualityEdit", "TargetImpedanceLabel", "TargetImpedanceEdit"),
+              pair("FilterInductanceLabel", "FilterInductanceEdit", "FilterCapacitanceLabel",
+                   "FilterCapacitanceEdit"),
+              line({caption("PartSeriesLabel"), control("PartSeriesChoice", {kEditWidth, kLine}, 1),
+                    caption("ToleranceLabel"), control("ToleranceEdit", {kEditWidth, kLine}, 1)}),
+              control("ParallelPairsCheck", {kChoiceWidth, kLine})}));
+}
+
+// A result's caption and its read-out; `lines` read-out lines tall.
+Item result(std::string_view label, std::string_view name, int lines = 1) {
+  const int height = lines * kLine - (lines - 1) * kRowSpacing;
+  return line(
+      {control(label, {kResultCaptionWidth, kLine}), control(name, {kReadOutWidth, height}, 1)},
+      lines > 1 ? 1 : 0);
+}
+
+Item resultsGroup() {
+  return group("ResultsGroup", column(kRowSpacing, kGroupMargins,
+                                      {result("ExactPartsLabel", "ExactPartsReadOut"),
+                                       result("StandardPartsLabel", "StandardPartsReadOut"),
+                                       result("PartErrorLabel", "PartErrorReadOut"),
+                                       result("ResonanceLabel", "ResonanceReadOut"),
+                                       result("ResultQualityLabel", "ResultQualityReadOut"),
+                                       result("InputImpedanceLabel", "InputImpedanceReadOut"),
+                                       result("ReturnLossLabel", "ReturnLossReadOut"),
+                                       result("TuningWindowLabel", "TuningWindowReadOut"),
+                                       result("ProtocolLabel", "ProtocolReadOut"),
+                                       result("YieldLabel", "YieldReadOut"),
+                                       result("AdviceLabel", "AdviceReadOut", 2),
+                                       result("ReasonsLabel", "ReasonsReadOut", 2)},
+                                      1));
+}
+
+Item plots() {
+  return column(
+      kColumnSpacing, {},
+      {row(kColumnSpacing, {},
+           {control("SmithPlot", kPlotMinimum, 1), control("ImpedancePlot", kPlotMinimum, 1)}, 1),
+       row(kColumnSpacing, {},
+           {control("ReturnLossPlot", kPlotMinimum, 1), control("CurrentPlot", kPlotMinimum, 1)},
+           1)},
+      1);
+}
+
+}  // namespace
+
+Arrangement tunerArrangement() {
+  return row(kColumnSpacing, kWindowMargins,
+             {column(kColumnSpacing, {}, {coilGroup(), circuitGroup()}),
+              column(kColumnSpacing, {}, {resultsGroup()}), plots()});
+}
+
+}  // namespace antenna::forms::tuner
