@@ -7,7 +7,11 @@
 #include <QList>
 #include <QString>
 #include <QTest>
+#include <string_view>
 #include <vector>
+
+#include "forms/calculator_page_tables.h"
+#include "logic/program.h"
 
 #include "qt/calculator_page_set.h"
 #include "qt/controls/form_label.h"
@@ -16,60 +20,30 @@
 
 namespace accessibility_test {
 
-// The name a field is read by, and the description that follows it (its unit).
-struct FieldName {
-  const char* field;
-  const char* name;
-  const char* description = "";
-};
-
-// The calculator's fields, the same in both programs: each is named by the
-// caption beside it.
-inline const FieldName kCalculatorFieldNames[] = {
-    {"Edit1", "有效圈数N:"},
-    {"Edit2", "1圈周长l(mm):"},
-    {"Edit3", "线宽D(mm):"},
-    {"Edit4", "铜厚(mm)"},
-    {"Edit5", "Rant(R):="},
-    {"Edit6", "Lant(nH):="},
-    {"Edit15", "矩形"},
-    {"Edit16", "矩形 X"},
-    {"Edit17", "直径"},
-    {"Edit7", "Rext=", "R"},
-    {"Edit8", "Cs=", "pF"},
-    {"Edit9", "Cp=", "pF"},
-    {"Edit10", "Rant(R)="},
-    {"Edit11", "Lant(nH)="},
-    {"Edit12", "(Re1||Re2)(R)="},
-    {"Edit13", "(Cs1||Cs2)(pF)="},
-    {"Edit14", "(Cp1||Cp2)(pF)="},
-};
-
 inline QAccessibleInterface* accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
-inline void addFieldRows() {
-  QTest::addColumn<QString>("field");
-  QTest::addColumn<QString>("name");
-  QTest::addColumn<QString>("description");
-  for (const FieldName& f : kCalculatorFieldNames) {
-    QTest::newRow(f.field) << QString::fromUtf8(f.field) << QString::fromUtf8(f.name)
-                           << QString::fromUtf8(f.description);
+// Every field of the calculator pages is an editable text described by the
+// unit beside it, if any (what it is named by is a window case both back ends
+// run, tests/support/window_cases).
+inline void verifyFieldsAreEditableTextWithTheirUnit(QWidget& form, antenna::Program program) {
+  for (int page = 0; page < antenna::forms::kCalculatorPageCount; ++page) {
+    const auto rows = antenna::forms::calculatorPageRows(program, page);
+    const auto textOf = [&](const char* name) {
+      for (const antenna::forms::ControlRow& row : rows)
+        if (std::string_view(row.name) == name) return QString::fromUtf8(row.text);
+      return QStringLiteral("(no row %1)").arg(name);
+    };
+    for (const antenna::forms::CaptionRow& c :
+         antenna::forms::calculatorPageCaptionRows(program, page)) {
+      if (std::string_view(c.control).starts_with("Label")) continue;
+      QAccessibleInterface* iface = accessible(antenna::qt::control<QWidget>(&form, c.control));
+      QVERIFY2(iface, c.control);
+      QCOMPARE(iface->role(), QAccessible::EditableText);
+      QCOMPARE(iface->text(QAccessible::Description), c.unit ? textOf(c.unit) : QString());
+    }
   }
-}
-
-// Every field is an editable text named by its caption, with its text as value.
-inline void verifyFieldName(QWidget& form) {
-  QFETCH(QString, field);
-  QFETCH(QString, name);
-  QFETCH(QString, description);
-  auto* edit = antenna::qt::control<QWidget>(&form, field.toUtf8().constData());
-  QAccessibleInterface* iface = accessible(edit);
-  QVERIFY(iface);
-  QCOMPARE(iface->role(), QAccessible::EditableText);
-  QCOMPARE(iface->text(QAccessible::Name), name);
-  QCOMPARE(iface->text(QAccessible::Description), description);
 }
 
 // Every label says its own caption (or value) as static text, or as a link

@@ -32,6 +32,8 @@ struct ShownBox {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;  // captions, as shown
+  bool modal = false;   // the window beneath took no input while it was open
 };
 
 class ModalWatcher : public QObject {
@@ -56,7 +58,9 @@ class ModalWatcher : public QObject {
   void closeModal() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
-    shown_.push_back({box->windowTitle(), box->text(), box->icon()});
+    QStringList buttons;
+    for (QAbstractButton* b : box->buttons()) buttons << b->text();
+    shown_.push_back({box->windowTitle(), box->text(), box->icon(), buttons, box->isModal()});
     if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
       ok->click();
     } else {

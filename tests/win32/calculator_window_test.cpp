@@ -1,9 +1,9 @@
 // The compact calculator's Windows window, created for real in this process
 // and driven as a user would through its controls: every control where its
-// row puts it, the typical road giving the texts the toolkit-free session
-// gives (the session's own tests pin those to the worked examples), the
-// default error report and the window blocked while it is open, the regional
-// separator changed while the window is open, and what a screen reader reads.
+// row puts it, the faces its texts are drawn in, scrolling when made small,
+// the selection of a shape, the regional separator changed while the window
+// is open. The road, the reports, the Tab key and the screen-reader names are
+// window cases both back ends run (tests/support/window_cases).
 #include <windows.h>
 
 #include <commctrl.h>
@@ -22,11 +22,8 @@
 #include "forms/calculator_form.h"
 #include "forms/calculator_page_tables.h"
 #include "forms/program_title.h"
-#include "logic/calculator_field_names.h"
-#include "logic/calculator_session.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
-#include "screen_reader_checks.h"
 #include "test_system.h"
 #include "win32/calculator_window.h"
 #include "win32/controls/bundled_fonts.h"
@@ -37,13 +34,11 @@
 
 namespace {
 
-using antenna::Program;
 using antenna::forms::ControlKind;
 using antenna::forms::ControlRow;
 using antenna::win32::controlText;
 using antenna::win32::setControlText;
 using antenna::win32::wideFromUtf8;
-using antenna::win32::testing::accessibleName;
 using antenna::win32::testing::classOf;
 using antenna::win32::testing::clickAndReadBox;
 using antenna::win32::testing::onParent;
@@ -331,20 +326,6 @@ TEST_F(CalculatorWindowTest, OverlappingButtonLiesAboveTheGroupBoxAndLabelsBenea
   EXPECT_EQ(_wcsicmp(classOf(last).c_str(), L"Static"), 0) << "a label is the lowest window";
 }
 
-TEST_F(CalculatorWindowTest, TabKeyWalksTheRowsTabOrderWithinAPage) {
-  form.pages().notebook().setCurrentIndex(1);
-  pumpMessages();
-  SetFocus(control("Edit1"));
-  const char* const expected[] = {"Edit2", "Edit3", "Button2", "Edit4", "Edit5",
-                                  "Edit6", "RadioButton1", "Edit15", "Edit16", "Edit17",
-                                  "Button1", "Memo1"};
-  for (const char* name : expected) {
-    MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
-    ASSERT_TRUE(form.translateKeyboard(tab));
-    EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
-  }
-}
-
 // Selecting a radio button runs nothing; the perimeter reads the selection.
 TEST_F(CalculatorWindowTest, RadioButtonsExcludeEachOtherAndAreReadOnClick) {
   showPageOf("RadioButton2");
@@ -354,48 +335,6 @@ TEST_F(CalculatorWindowTest, RadioButtonsExcludeEachOtherAndAreReadOnClick) {
   EXPECT_EQ(SendMessageW(control("RadioButton1"), BM_GETCHECK, 0, 0), BST_UNCHECKED);
   EXPECT_EQ(text("Edit2"), "typed") << "selecting a shape computes nothing";
   EXPECT_EQ(form.pages().shape(), antenna::CoilShape::Circular);
-}
-
-TEST_F(CalculatorWindowTest, TypicalRoadGivesTheSessionsTexts) {
-  antenna::CalculatorSession session(Program::CompactCalculator);
-  const std::pair<const char*, const char*> road[] = {{"Button1", "Button1Click"},
-                                                     {"Button2", "Button2Click"},
-                                                     {"BitBtn1", "BitBtn1Click"},
-                                                     {"Button5", "Button5Click"},
-                                                     {"Button3", "Button3Click"}};
-  for (const auto& [button, handler] : road) {
-    SCOPED_TRACE(button);
-    const SeenBox seen = click(button);
-    EXPECT_FALSE(seen.found) << "no report on the typical road";
-    ASSERT_TRUE(session.press(handler));
-    for (std::string_view field : antenna::calculatorFieldNames(Program::CompactCalculator)) {
-      const std::string name(field);
-      EXPECT_EQ(text(name.c_str()), session.fields().text(field)) << name;
-    }
-  }
-  EXPECT_EQ(text("Label27"), "35.28");
-}
-
-TEST_F(CalculatorWindowTest, FailureShowsTheErrorReportWhileTheWindowTakesNoInput) {
-  const SeenBox seen = click("BitBtn1");
-  ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::forms::kProgramTitle));
-  EXPECT_EQ(seen.text, L"Floating point division by zero.");
-  EXPECT_TRUE(seen.hasIcon) << "the error icon";
-  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
-  EXPECT_FALSE(seen.formEnabled) << "the window takes no input while the report is open";
-  EXPECT_TRUE(IsWindowEnabled(form.window()));
-  // Rext written before the fault; the later fields keep their placeholders.
-  EXPECT_EQ(text("Edit7"), "0");
-  EXPECT_EQ(text("Edit8"), "Edit8");
-  EXPECT_EQ(text("Edit9"), "Edit9");
-  EXPECT_TRUE(antenna::arithmeticIsClean());
-}
-
-TEST_F(CalculatorWindowTest, TypingErrorIsNamedInTheReport) {
-  type("Edit1", "2 turns");
-  const SeenBox seen = click("Button2");
-  EXPECT_EQ(seen.text, L"'2 turns' is not a valid floating point value.");
 }
 
 // The desktop's separator changes while the window is open: the next
@@ -423,14 +362,14 @@ TEST_F(CalculatorWindowTest, RegionalSeparatorChangeIsFollowedWhileOpen) {
   EXPECT_EQ(antenna::decimalSeparator(), '.');
 }
 
-// What MSAA gives a screen reader: each field named by its caption, labels
-// and value labels read by their text, on top of the system's standard
-// accessible objects (wine's oleacc gives them too). The interface is asked
+// What MSAA gives a screen reader rests on the system's standard accessible
+// objects (wine's oleacc gives them too); the names read are checked with the
+// window cases (tests/support/window_cases). The interface is asked
 // for by __uuidof(IAccessible): MinGW's oleacc import library also defines
 // IID_IAccessible, as an import thunk, and where the link took that one
 // (this test program did) the "interface id" was the thunk's code, every
 // object was refused with E_NOINTERFACE, and no caption reached a reader.
-TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
+TEST_F(CalculatorWindowTest, FieldsHaveTheSystemsStandardAccessibleObject) {
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   IAccessible* standard = nullptr;
   ASSERT_EQ(CreateStdAccessibleObject(control("Edit1"), OBJID_CLIENT, __uuidof(IAccessible),
@@ -438,11 +377,6 @@ TEST_F(CalculatorWindowTest, ScreenReaderReadsFieldNamesAndLabels) {
             S_OK)
       << "no standard accessible object for a field";
   standard->Release();
-  antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(),
-                                                           Program::CompactCalculator);
-  EXPECT_EQ(accessibleName(control("Edit1")), wideFromUtf8("有效圈数N:"));
-  EXPECT_EQ(accessibleName(control("Label7")), wideFromUtf8("有效圈数N:"));
-  EXPECT_EQ(accessibleName(control("Label27")), L"Label27");
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The design tool's Windows window, created for real in this process and
 // driven as a user would through its controls: the window and every control
-// where the tables put them, the typical road with the resonance check and
-// Q, the report after each failure, the picture toggles, and the link labels
-// reaching the shell.
+// where the tables put them, the pictures, the picture toggles, and the link
+// labels reaching the shell. The road, the reports, the Tab key and the
+// screen-reader names are window cases both back ends run
+// (tests/support/window_cases).
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -17,9 +18,6 @@
 #include "link_clicks.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
-#include "screen_reader_checks.h"
-#include "tests/support/design_tool_failures.h"
-#include "tests/support/worked_examples.h"
 #include "win32/controls/program_startup.h"
 #include "win32/controls/wide_text.h"
 #include "win32/design_tool_window.h"
@@ -27,17 +25,15 @@
 
 namespace {
 
-using antenna::Program;
 using antenna::win32::controlText;
-using antenna::win32::setControlText;
-using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::clickAndReadBox;
+using antenna::win32::testing::SeenBox;
+using antenna::win32::wideFromUtf8;
 using antenna::win32::testing::clickLinkLabel;
 using antenna::win32::testing::g_shellCalls;
 using antenna::win32::testing::onParent;
 using antenna::win32::testing::pumpMessages;
 using antenna::win32::testing::recordShellExecute;
-using antenna::win32::testing::SeenBox;
 using antenna::win32::testing::windowText;
 namespace design = antenna::forms::design;
 
@@ -77,10 +73,6 @@ class DesignToolWindowTest : public ::testing::Test {
     SeenBox seen = clickAndReadBox(form.window(), control(button));
     pumpMessages();
     return seen;
-  }
-  void type(const char* name, const char* typed) {
-    showPageOf(name);
-    setControlText(control(name), typed);
   }
   bool pictureShown(const char* id) {
     return form.controls().panelOf(id).pictureVisible(id);
@@ -160,48 +152,6 @@ TEST_F(DesignToolWindowTest, EveryPictureOfTheDesignToolDecodes) {
   }
 }
 
-TEST_F(DesignToolWindowTest, TypicalRoadIncludingResonanceAndQ) {
-  for (const worked::RoadStep& step : worked::typicalRoad(Program::DesignTool)) {
-    SCOPED_TRACE(step.button);
-    EXPECT_FALSE(click(step.button).found) << "no report on the typical road";
-    for (const worked::FieldText& written : step.written) {
-      EXPECT_EQ(text(written.field.name), written.text) << written.field.name;
-    }
-  }
-}
-
-// Each failure on a fresh window: the fixed prompt for every handler but the
-// perimeter, the default error report for the perimeter, and the fields as
-// the failure left them.
-class DesignToolFailureTest : public DesignToolWindowTest,
-                              public ::testing::WithParamInterface<std::size_t> {};
-
-TEST_P(DesignToolFailureTest, ShowsItsReportAndLeavesTheFields) {
-  const design_failures::FailureCase& failure = design_failures::kFailures[GetParam()];
-  SCOPED_TRACE(failure.name);
-  for (const design_failures::Step& step : failure.before) {
-    if (step.button != nullptr) {
-      ASSERT_FALSE(click(step.button).found) << step.button;
-    } else {
-      type(step.field, step.text);
-    }
-  }
-  const SeenBox seen = click(failure.button);
-  ASSERT_TRUE(seen.found);
-  EXPECT_EQ(seen.text, wideFromUtf8(failure.message));
-  EXPECT_EQ(seen.caption, wideFromUtf8(antenna::forms::kProgramTitle));
-  EXPECT_EQ(seen.hasIcon, failure.report == design_failures::Report::DefaultErrorReport);
-  EXPECT_EQ(seen.buttons, std::vector<std::wstring>{L"OK"});
-  EXPECT_FALSE(seen.formEnabled) << "the window takes no input while the report is open";
-  EXPECT_TRUE(IsWindowEnabled(form.window())) << "and takes it again afterwards";
-  for (const worked::FieldText& field : failure.afterwards) {
-    EXPECT_EQ(text(field.field.name), field.text) << field.field.name;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Failures, DesignToolFailureTest,
-                         ::testing::Range<std::size_t>(0, std::size(design_failures::kFailures)));
-
 // At start each topology page shows its model picture; each button shows its
 // picture and hides the other of its page, and no other page changes.
 TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
@@ -224,27 +174,6 @@ TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
     EXPECT_TRUE(pictureShown(toggle.shows));
     EXPECT_FALSE(pictureShown(toggle.hides));
     for (const auto& [picture, shown] : others) EXPECT_EQ(pictureShown(picture), shown) << picture;
-  }
-}
-
-// The Tab key walks the shown page's controls, outer notebook first, then
-// the notebook on the page and its page's buttons, and round again; the
-// controls of hidden pages are skipped.
-TEST_F(DesignToolWindowTest, TabKeyWalksTheShownPagesOnly) {
-  const std::pair<int, std::vector<const char*>> walks[] = {
-      {design::kTopologyPage, {"TabbedNotebook3", "BitBtn2", "BitBtn3", "TabbedNotebook4"}},
-      {design::kAboutPage, {"Memo2", "TabbedNotebook4"}},
-  };
-  for (const auto& [page, expected] : walks) {
-    SCOPED_TRACE(page);
-    form.outerNotebook().setCurrentIndex(page);
-    pumpMessages();
-    SetFocus(control("TabbedNotebook4"));
-    for (const char* name : expected) {
-      MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, POINT{0, 0}};
-      ASSERT_TRUE(form.translateKeyboard(tab));
-      EXPECT_EQ(GetFocus(), control(name)) << "expected " << name;
-    }
   }
 }
 
@@ -281,19 +210,6 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   EXPECT_EQ(text("Label21"), link.bannerCaption);
   EXPECT_EQ(text("Label38"), link.pageCaption);
   EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
-}
-
-// What a screen reader reads: the calculator's fields by their captions, as
-// in the compact calculator, and each link label by what it opens.
-TEST_F(DesignToolWindowTest, ScreenReaderReadsFieldNamesAndLinks) {
-  using antenna::win32::testing::accessibleName;
-  antenna::win32::testing::expectFieldsNamedByTheirCaptions(form.controls(), Program::DesignTool);
-  const design::LinkDescription link = antenna::win32::programLink();
-  EXPECT_EQ(accessibleName(control("Label21")), wideFromUtf8(link.bannerCaption));
-  for (const char* name : design::kLinkLabels) {
-    if (std::string_view(name) == "Label21") continue;
-    EXPECT_EQ(accessibleName(control(name)), wideFromUtf8(link.pageCaption)) << name;
-  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ struct SeenBox {
   std::wstring text;
   std::vector<std::wstring> buttons;
   bool hasIcon = false;
+  HICON icon = nullptr;
   bool formEnabled = true;
 };
 
@@ -35,7 +36,9 @@ inline BOOL CALLBACK collectChild(HWND child, LPARAM) {
     g_seen->buttons.push_back(windowText(child));
   } else if (_wcsicmp(cls.c_str(), L"Static") == 0) {
     if ((GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-      g_seen->hasIcon = SendMessageW(child, STM_GETICON, 0, 0) != 0 || g_seen->hasIcon;
+      const auto icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+      if (icon != nullptr) g_seen->icon = icon;
+      g_seen->hasIcon = icon != nullptr || g_seen->hasIcon;
     } else if (!windowText(child).empty()) {
       g_seen->text = windowText(child);
     }

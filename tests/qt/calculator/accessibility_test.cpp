@@ -1,6 +1,9 @@
-// The compact calculator as a screen reader reads it: every field named by
-// its caption, every label by its text, every picture by a description, and
-// the value label Q read with its value as it changes. (The change event a
+// The compact calculator as a screen reader reads it through Qt: the roles
+// (editable text, static text, link, graphic), each field described by its
+// unit, every label of every page read by its text, every picture by a
+// description, and the value label Q described by its formula. (The names of
+// the calculator's fields and labels are window cases both back ends run,
+// tests/support/window_cases.) (The change event a
 // listening screen reader gets is checked through AT-SPI, by
 // scripts/check-accessibility.py: offscreen, no assistive technology listens.)
 #include <memory>
@@ -20,8 +23,9 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
 
-  void fieldsAreNamedByTheirCaptions_data() { addFieldRows(); }
-  void fieldsAreNamedByTheirCaptions() { verifyFieldName(*form_); }
+  void fieldsAreEditableTextDescribedByTheirUnit() {
+    verifyFieldsAreEditableTextWithTheirUnit(*form_, antenna::Program::CompactCalculator);
+  }
 
   void everyLabelAndPictureIsRead() { verifyEveryLabelAndPicture(*form_); }
 

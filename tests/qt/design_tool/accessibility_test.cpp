@@ -1,7 +1,10 @@
-// The design tool as a screen reader reads it: every field named by its
-// caption, every label (link labels as links) by its text, every picture of
-// every page by a description, and the value labels Fr, its deviation and Q
-// read with their values as they change. (The change event a listening
+// The design tool as a screen reader reads it through Qt: the roles (link
+// labels as links that can be pressed), each field described by its unit,
+// every label of every page read by its text, every picture of every page by
+// a description, and the value labels Fr, its deviation and Q described by
+// their captions and read with their values as they change. (The names of
+// the calculator's fields and labels are window cases both back ends run,
+// tests/support/window_cases.) (The change event a listening
 // screen reader gets is checked through AT-SPI, by
 // scripts/check-accessibility.py: offscreen, no assistive technology listens.)
 #include <memory>
@@ -21,8 +24,9 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   }
 
-  void fieldsAreNamedByTheirCaptions_data() { addFieldRows(); }
-  void fieldsAreNamedByTheirCaptions() { verifyFieldName(*form_); }
+  void fieldsAreEditableTextDescribedByTheirUnit() {
+    verifyFieldsAreEditableTextWithTheirUnit(*form_, antenna::Program::DesignTool);
+  }
 
   void everyLabelAndPictureIsRead() { verifyEveryLabelAndPicture(*form_); }
 
