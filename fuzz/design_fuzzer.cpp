@@ -26,6 +26,10 @@ constexpr std::string_view kName = "fuzz/design.json";
 
 }  // namespace
 
+// The model is plain double arithmetic: nothing to set up. The replay in the
+// ordinary build calls this as it calls every fuzzer's.
+extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const antenna::tuner::DesignLoad load = antenna::tuner::parseDesign(text, kName);
