@@ -252,9 +252,11 @@ void TunerWindow::recompute() {
 
   const auto show = [this](std::string_view name, const std::string& text) {
     QWidget* w = control(name);
-    if (auto* line = qobject_cast<QLineEdit*>(w))
-      line->setText(qs(text));
-    else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      // One line: several items side by side, and the start in view.
+      line->setText(qs(text).replace(QChar('\n'), QStringLiteral("; ")));
+      line->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
       box->setPlainText(qs(text));
   };
 
