@@ -1,92 +1,141 @@
 // What the tuner window shows that its inputs decide, kept apart from the
 // window's construction: this is the one place the computation is wired in.
 //
-// Until the tuning workbench's model is part of the build, the plots show an
-// example: the typical road's single-ended network (L 635.61 nH, R 0.31 Ω,
-// Rext 1.24 Ω, C1 38.16 pF, C2 178.80 pF, matched to 50 Ω at 13.56 MHz),
-// swept over 701 points from 10 to 17 MHz, and the read-outs stay empty. The
-// model replaces the body: read the inputs, compute, write the read-outs, and
-// give each plot a builder that draws the result at the plot's size.
+// Every change of a field or choice reads the whole window again into one
+// tuner::TunerInputs (starting from the model's defaults), hands it to
+// tuner::recompute and writes the read-outs, converting the model's SI values
+// to the captions' units (pF, nH, Ω, MHz). A field whose text the model
+// refuses keeps the default in the inputs, so the rest still computes; the
+// field gets a red frame, the model's sentence as its tool tip, and the
+// sentence is listed under Reasons. Each plot gets a builder that draws the
+// results' figure again at the plot's own size.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
 #include <QSize>
-#include <algorithm>
+#include <QStringList>
+#include <QVariant>
+#include <array>
 #include <cmath>
 #include <complex>
-#include <numbers>
+#include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "forms/tuner/texts.h"
-#include "plot/current_chart.h"
-#include "plot/impedance_chart.h"
-#include "plot/return_loss_chart.h"
-#include "plot/smith_chart.h"
+#include "logic/tuner/field_parse.h"
+#include "logic/tuner/recompute.h"
+#include "logic/tuner/tuner_plots.h"
 #include "qt/plot_painter.h"
 #include "qt/tuner_window.h"
+#include "rf/plain_number.h"
+#include "rf/protocol_limits.h"
 
 namespace antenna::qt {
 
 namespace ft = forms::tuner;
+using tuner::TunerField;
 
 namespace {
 
-// The example network, its input impedance and its coil current per volt.
-struct ExampleNetwork {
-  double L_H = 635.61e-9;
-  double R_ohm = 0.31;
-  double Rext_ohm = 1.24;
-  double C1_F = 38.16e-12;
-  double C2_F = 178.80e-12;
-  double Zsource_ohm = 50;
-
-  std::complex<double> branch(double f_Hz) const {
-    return {R_ohm + Rext_ohm, 2 * std::numbers::pi * f_Hz * L_H};
-  }
-  std::complex<double> shunt(double f_Hz) const {
-    const std::complex<double> jwC2(0, 2 * std::numbers::pi * f_Hz * C2_F);
-    return 1.0 / (jwC2 + 1.0 / branch(f_Hz));
-  }
-  std::complex<double> Zin_ohm(double f_Hz) const {
-    const std::complex<double> jwC1(0, 2 * std::numbers::pi * f_Hz * C1_F);
-    return 1.0 / jwC1 + shunt(f_Hz);
-  }
-  double I_A_per_V(double f_Hz) const {
-    const std::complex<double> Iin = 1.0 / (Zsource_ohm + Zin_ohm(f_Hz));
-    return std::abs(Iin * shunt(f_Hz) / branch(f_Hz));
-  }
+// The edits that hold one typed field each. The diameter and side a both
+// hold the outline's first size; which one counts follows the shape.
+struct EditField {
+  std::string_view control;
+  TunerField field;
+};
+constexpr EditField kEditFields[] = {
+    {"OutlineSideAEdit", TunerField::kOuterA},
+    {"OutlineSideBEdit", TunerField::kOuterB},
+    {"OutlineDiameterEdit", TunerField::kOuterA},
+    {"CoilTurnsEdit", TunerField::kTurns},
+    {"TraceWidthEdit", TunerField::kWidth},
+    {"TraceSpacingEdit", TunerField::kSpacing},
+    {"CopperThicknessEdit", TunerField::kThickness},
+    {"CoilInductanceEdit", TunerField::kCoilL},
+    {"CoilResistanceEdit", TunerField::kCoilR},
+    {"CoilCapacitanceEdit", TunerField::kCoilC},
+    {"QualityEdit", TunerField::kQ},
+    {"TargetImpedanceEdit", TunerField::kZa},
+    {"FilterInductanceEdit", TunerField::kL0},
+    {"FilterCapacitanceEdit", TunerField::kC0},
+    {"ToleranceEdit", TunerField::kCapacitorTolerancePct},
 };
 
-struct ExampleResult {
-  plot::Sweep sweep;
-  plot::CurrentCurve current;
-  std::optional<plot::Bandwidth> bandwidth;
-};
+// The choices' items in the table's order (forms/tuner/controls.cpp).
+constexpr tuner::CoilSource kSources[] = {tuner::CoilSource::kGeometry, tuner::CoilSource::kTyped,
+                                          tuner::CoilSource::kMeasurement};
+constexpr tuner::TunerTopology kTopologies[] = {
+    tuner::TunerTopology::kSingleEnded, tuner::TunerTopology::kDifferential,
+    tuner::TunerTopology::kBehindEmc, tuner::TunerTopology::kBalun};
+constexpr rf::ESeries kSeries[] = {rf::ESeries::E6,  rf::ESeries::E12, rf::ESeries::E24,
+                                   rf::ESeries::E48, rf::ESeries::E96, rf::ESeries::E192};
+constexpr int kCustomQ = 2;  // the presets' last item; the first two are the reference pages'
 
-ExampleResult exampleResult() {
-  const ExampleNetwork n;
-  ExampleResult r;
-  r.sweep = {"example", plot::SweepKind::Predicted, {}, {}};
-  r.current = {"example", plot::SweepKind::Predicted, {}, {}};
-  for (int i = 0; i <= 700; ++i) {
-    const double f = 10e6 + 7e6 * i / 700;
-    r.sweep.f_Hz.push_back(f);
-    r.sweep.Z_ohm.push_back(n.Zin_ohm(f));
-    r.current.f_Hz.push_back(f);
-    r.current.I_A_per_V.push_back(n.I_A_per_V(f));
-  }
-  // The -3 dB edges on the grid, outward from the peak.
-  const auto& I = r.current.I_A_per_V;
-  const auto peak = std::size_t(std::max_element(I.begin(), I.end()) - I.begin());
-  const double level = I[peak] / std::numbers::sqrt2;
-  std::size_t lo = peak, hi = peak;
-  while (lo > 0 && I[lo] > level) --lo;
-  while (hi + 1 < I.size() && I[hi] > level) ++hi;
-  if (lo > 0 && hi + 1 < I.size())
-    r.bandwidth = plot::Bandwidth{r.current.f_Hz[lo], r.current.f_Hz[hi], r.current.f_Hz[peak]};
-  return r;
+template <typename T, std::size_t N>
+int indexOf(const T (&items)[N], T value) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (items[i] == value) return static_cast<int>(i);
+  return 0;
 }
 
-plot::ChartOptions chartOptions(QSize size, ft::TextId title, ft::Language language) {
+template <typename T, std::size_t N>
+T itemAt(const T (&items)[N], int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < N ? items[index] : items[0];
+}
+
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+std::string num(double v, int digits = 5) {
+  return rf::plainNumber(v, digits);
+}
+
+std::string signedNum(double v, int digits) {
+  return (v > 0 ? "+" : v < 0 ? "\u2212" : "") + num(std::abs(v), digits);
+}
+
+std::string ohms(std::complex<double> Z) {
+  return num(Z.real()) + (Z.imag() < 0 ? " \u2212 j" : " + j") + num(std::abs(Z.imag()));
+}
+
+// A part's value in the caption's unit: Ω for Rext, pF for the capacitors.
+std::string partValue(tuner::TunerPart part, double v_SI, int digits) {
+  return part == tuner::TunerPart::kRext ? num(v_SI, digits) + " \u03A9"
+                                         : num(v_SI / 1e-12, digits) + " pF";
+}
+
+std::string join(const std::vector<std::string>& items, std::string_view separator) {
+  std::string s;
+  for (const std::string& item : items) s += (s.empty() ? "" : std::string(separator)) + item;
+  return s;
+}
+
+// The Q a reference page's preset stands for.
+std::optional<double> presetQ(int index, std::string* name) {
+  const std::vector<rf::ProtocolLimit> rows = rf::referencePageLimits();
+  if (index < 0 || index >= kCustomQ || static_cast<std::size_t>(index) >= rows.size())
+    return std::nullopt;
+  if (name) *name = rows[static_cast<std::size_t>(index)].name;
+  return rf::maxQ(rows[static_cast<std::size_t>(index)]);
+}
+
+void markField(QWidget* edit, const std::string& message) {
+  const bool refused = !message.empty();
+  if (edit->property("refused").toBool() == refused && edit->toolTip() == qs(message)) return;
+  edit->setProperty("refused", refused);
+  edit->setToolTip(qs(message));
+  edit->setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 2px solid #c62828; }")
+                              : QString());
+}
+
+plot::ChartOptions plotOptions(QSize size, ft::TextId title, ft::Language language) {
   plot::ChartOptions o;
   o.width_px = size.width();
   o.height_px = size.height();
@@ -97,36 +146,184 @@ plot::ChartOptions chartOptions(QSize size, ft::TextId title, ft::Language langu
 
 }  // namespace
 
+void TunerWindow::setStartTexts() {
+  const tuner::TunerInputs defaults;
+  for (const EditField& e : kEditFields)
+    static_cast<QLineEdit*>(control(e.control))->setText(qs(tuner::fieldText(defaults, e.field)));
+  static_cast<QComboBox*>(control("CoilSourceChoice"))
+      ->setCurrentIndex(indexOf(kSources, defaults.coil_source));
+  static_cast<QComboBox*>(control("CoilShapeChoice"))
+      ->setCurrentIndex(defaults.geometry.outline == rf::CoilOutline::Circular ? 1 : 0);
+  static_cast<QComboBox*>(control("TopologyChoice"))
+      ->setCurrentIndex(indexOf(kTopologies, defaults.topology));
+  zaTopology_ = indexOf(kTopologies, defaults.topology);
+  // The default target is a typed Q (the reference pages' 35), no preset.
+  static_cast<QComboBox*>(control("PresetChoice"))->setCurrentIndex(kCustomQ);
+  static_cast<QComboBox*>(control("PartSeriesChoice"))
+      ->setCurrentIndex(indexOf(kSeries, defaults.series));
+  static_cast<QCheckBox*>(control("ParallelPairsCheck"))
+      ->setChecked(defaults.parts_use == tuner::PartsUse::kPairs);
+}
+
 void TunerWindow::recompute() {
   const ft::Language language = language_;
-  const ExampleResult r = exampleResult();
-  const plot::TuningWindow window{50, 0.10, 10};
+  const auto edit = [this](std::string_view name) {
+    return static_cast<QLineEdit*>(control(name));
+  };
+  const auto choice = [this](std::string_view name) {
+    return static_cast<QComboBox*>(control(name))->currentIndex();
+  };
 
-  static_cast<PlotView*>(control("SmithPlot"))->setBuilder([=](QSize size) {
-    plot::SmithData d;
-    d.Zref_ohm = 50;
-    d.sweeps = {r.sweep};
-    d.window = window;
-    return plot::smithChart(d, chartOptions(size, ft::TextId::kSmithPlotTitle, language));
-  });
-  static_cast<PlotView*>(control("ImpedancePlot"))->setBuilder([=](QSize size) {
-    plot::ImpedanceData d;
-    d.sweeps = {r.sweep};
-    d.window = window;
-    return plot::impedanceChart(d, chartOptions(size, ft::TextId::kImpedancePlotTitle, language));
-  });
-  static_cast<PlotView*>(control("ReturnLossPlot"))->setBuilder([=](QSize size) {
-    plot::ReturnLossData d;
-    d.Zref_ohm = 50;
-    d.sweeps = {r.sweep};
-    return plot::returnLossChart(d, chartOptions(size, ft::TextId::kReturnLossPlotTitle, language));
-  });
-  static_cast<PlotView*>(control("CurrentPlot"))->setBuilder([=](QSize size) {
-    plot::CurrentData d;
-    d.curves = {r.current};
-    d.bandwidth = r.bandwidth;
-    return plot::currentChart(d, chartOptions(size, ft::TextId::kCurrentPlotTitle, language));
-  });
+  auto in = std::make_shared<tuner::TunerInputs>();
+  in->coil_source = itemAt(kSources, choice("CoilSourceChoice"));
+  const bool circle = choice("CoilShapeChoice") == 1;
+  in->geometry.outline = circle ? rf::CoilOutline::Circular : rf::CoilOutline::Rectangular;
+
+  // A new topology brings its own Za unless the user typed another one.
+  const int topology = choice("TopologyChoice");
+  in->topology = itemAt(kTopologies, topology);
+  if (topology != zaTopology_) {
+    tuner::TunerInputs was;
+    was.Za_ohm = tuner::defaultZa_ohm(itemAt(kTopologies, zaTopology_));
+    QLineEdit* za = edit("TargetImpedanceEdit");
+    if (za->text().trimmed() == qs(tuner::fieldText(was, TunerField::kZa))) {
+      was.Za_ohm = tuner::defaultZa_ohm(in->topology);
+      const QSignalBlocker quiet(za);
+      za->setText(qs(tuner::fieldText(was, TunerField::kZa)));
+    }
+    zaTopology_ = topology;
+  }
+
+  // A preset's Q stands in the Q field, read-only; Custom Q reads the field.
+  QLineEdit* quality = edit("QualityEdit");
+  const int preset = choice("PresetChoice");
+  std::string presetName;
+  if (const std::optional<double> Q = presetQ(preset, &presetName)) {
+    in->Q_preset = presetName;
+    const QSignalBlocker quiet(quality);
+    quality->setText(qs(num(*Q, 6)));
+  }
+  quality->setReadOnly(preset != kCustomQ);
+
+  in->series = itemAt(kSeries, choice("PartSeriesChoice"));
+  in->parts_use = static_cast<QCheckBox*>(control("ParallelPairsCheck"))->isChecked()
+                      ? tuner::PartsUse::kPairs
+                      : tuner::PartsUse::kSingles;
+
+  // Every field is read, the ones the choices make unused too, so garbage
+  // anywhere is marked; only the used ones reach the inputs.
+  std::vector<std::string> refused;
+  for (const EditField& e : kEditFields) {
+    QLineEdit* field = edit(e.control);
+    const std::string text = field->text().toStdString();
+    const bool unused =
+        (e.control == "OutlineDiameterEdit" && !circle) ||
+        ((e.control == "OutlineSideAEdit" || e.control == "OutlineSideBEdit") && circle) ||
+        (e.control == "QualityEdit" && preset != kCustomQ);
+    std::string message;
+    if (e.field == TunerField::kCapacitorTolerancePct && field->text().trimmed().isEmpty()) {
+      // Empty: the series' own grade, for capacitors and the resistor alike.
+      tuner::clearField(*in, TunerField::kCapacitorTolerancePct);
+      tuner::clearField(*in, TunerField::kResistorTolerancePct);
+    } else if (unused) {
+      message = tuner::parseField(e.field, text).message;
+    } else if (auto bad = tuner::setField(*in, e.field, text)) {
+      message = *bad;
+    } else if (e.field == TunerField::kCapacitorTolerancePct) {
+      tuner::setField(*in, TunerField::kResistorTolerancePct, text);
+    }
+    markField(field, message);
+    if (!message.empty()) refused.push_back(message);
+  }
+
+  plot::ChartOptions options;
+  options.font_px = 11;
+  auto r = std::make_shared<tuner::TunerResults>(tuner::recompute(*in, options));
+
+  // The model's own refusals name their field as the parse messages do.
+  for (const std::string& error : r->errors)
+    for (const EditField& e : kEditFields) {
+      const std::string prefix = std::string(tuner::fieldName(e.field)) + ":";
+      QLineEdit* field = edit(e.control);
+      if (error.rfind(prefix, 0) == 0 && !field->isReadOnly() &&
+          !field->property("refused").toBool())
+        markField(field, error);
+    }
+
+  const auto show = [this](std::string_view name, const std::string& text) {
+    QWidget* w = control(name);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+      // One line: several items side by side, and the start in view.
+      line->setText(qs(text).replace(QChar('\n'), QStringLiteral("; ")));
+      line->setCursorPosition(0);
+    } else if (auto* box = qobject_cast<QPlainTextEdit*>(w))
+      box->setPlainText(qs(text));
+  };
+
+  const bool computed = r->errors.empty();
+  std::vector<std::string> exact, standard, error;
+  for (tuner::TunerPart part : tuner::kAllTunerParts) {
+    const tuner::PartResult& p = r->parts[static_cast<std::size_t>(part)];
+    const std::string name = tuner::partName(part);
+    if (p.exact_SI > 0) exact.push_back(name + " " + partValue(part, p.exact_SI, 5));
+    std::vector<std::string> values;
+    for (double v : p.fitted_values_SI)
+      values.push_back(part == tuner::TunerPart::kRext ? num(v, 4) : num(v / 1e-12, 4));
+    if (!values.empty())
+      standard.push_back(name + " " + join(values, " \u2016 ") +
+                         (part == tuner::TunerPart::kRext ? " \u03A9" : " pF") +
+                         (p.stepped ? " *" : ""));
+    if (p.exact_SI > 0) error.push_back(name + " " + signedNum(p.fitted_error_rel * 100, 3));
+  }
+  show("ExactPartsReadOut", join(exact, ", "));
+  show("StandardPartsReadOut", join(standard, ", "));
+  show("PartErrorReadOut", join(error, ", "));
+
+  std::string fr = r->Fr_Hz ? num(*r->Fr_Hz / 1e6, 6) : r->missing_Fr;
+  if (r->current_peak_Hz) fr += " (current peak " + num(*r->current_peak_Hz / 1e6, 6) + ")";
+  show("ResonanceReadOut", computed ? fr : "");
+  show("ResultQualityReadOut", !computed ? "" : r->Q ? num(*r->Q, 4) : r->missing_Q);
+  const bool analysed = computed && !r->sweep.points.empty();
+  show("InputImpedanceReadOut", analysed ? ohms(r->Zin_ohm) : "");
+  show("ReturnLossReadOut", !analysed                          ? ""
+                            : std::isfinite(r->return_loss_dB) ? num(r->return_loss_dB, 4)
+                                                               : "\u221E (exact match)");
+  show("TuningWindowReadOut",
+       !analysed ? ""
+                 : std::string(r->inside_window ? "inside" : "outside") + " |Z| " +
+                       num(r->window.Z_ohm, 4) + " \u03A9 \u00B1 " +
+                       num(r->window.Z_tolerance_fraction * 100, 3) + " %, \u00B1 " +
+                       num(r->window.phase_tolerance_deg, 3) + "\u00B0");
+  std::vector<std::string> protocols;
+  for (const rf::ProtocolCheck& c : r->protocols)
+    protocols.push_back(c.limitName + ": " + (c.withinLimit ? "within" : "over") + ", Q " +
+                        num(c.Q, 4) + (c.withinLimit ? " \u2264 " : " > ") + num(c.maxQ, 4));
+  show("ProtocolReadOut", join(protocols, "\n"));
+  show("YieldReadOut", !computed   ? ""
+                       : r->spread ? num(r->spread->yield * 100, 4) + " (of " +
+                                         std::to_string(r->spread->trials) + " trials)"
+                                   : r->missing_spread);
+  show("AdviceReadOut", r->advice ? join(r->advice->steps, "\n") : r->missing_advice);
+
+  std::vector<std::string> reasons = refused;
+  for (const std::string& e : r->errors) reasons.push_back(e);
+  if (!r->no_match.empty()) reasons.push_back(r->no_match);
+  for (const std::string& n : r->notes) reasons.push_back(n);
+  show("ReasonsReadOut", join(reasons, "\n"));
+
+  // Each plot draws the results again at its own size, titled in the window's language.
+  const auto plot = [&](std::string_view name, ft::TextId title,
+                        plot::Figure tuner::TunerResults::*figure) {
+    static_cast<PlotView*>(control(name))->setBuilder([=](QSize size) {
+      if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
+      tuner::drawPlots(*in, *r, plotOptions(size, title, language));
+      return (*r).*figure;
+    });
+  };
+  plot("SmithPlot", ft::TextId::kSmithPlotTitle, &tuner::TunerResults::smith);
+  plot("ImpedancePlot", ft::TextId::kImpedancePlotTitle, &tuner::TunerResults::impedance);
+  plot("ReturnLossPlot", ft::TextId::kReturnLossPlotTitle, &tuner::TunerResults::return_loss);
+  plot("CurrentPlot", ft::TextId::kCurrentPlotTitle, &tuner::TunerResults::current);
 }
 
 }  // namespace antenna::qt

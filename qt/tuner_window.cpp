@@ -143,6 +143,7 @@ TunerWindow::TunerWindow(QWidget* parent)
   buildControls();
   buildMenus();
   applyTexts();
+  setStartTexts();
   connectInputs();
 
   const ft::Size minimum = ft::minimumSize(arrangement_);

@@ -62,6 +62,9 @@ class TunerWindow : public QMainWindow {
   // Everything the window shows that the inputs decide: read-outs and plots.
   // Run whenever an input changes (tuner_recompute.cpp).
   void recompute();
+  // The typical road's values in the fields and choices, so the window opens
+  // on a matched antenna (tuner_recompute.cpp). Before connectInputs().
+  void setStartTexts();
 
   forms::tuner::Language language_;
   forms::tuner::Arrangement arrangement_;
@@ -73,6 +76,8 @@ class TunerWindow : public QMainWindow {
   std::vector<std::pair<QAction*, forms::tuner::TextId>> actions_;
   QAction* chinese_ = nullptr;
   QAction* english_ = nullptr;
+  // The topology the Za field's text was last defaulted for.
+  int zaTopology_ = 0;
 };
 
 }  // namespace antenna::qt
