@@ -1,0 +1,92 @@
+#pragma once
+// What both tuner windows (Qt and Win32) share between their controls and the
+// model: which edit holds which field, what each choice's items stand for,
+// how the whole window's texts and choices become one TunerInputs, and the
+// wording of every result read-out in the captions' units (pF, Ω, MHz).
+// Each back end only reads its controls into a WindowEntries, marks the
+// controls named in the reading's refusals and writes readOutTexts() back.
+//
+//   WindowEntries e;  e.texts["CoilInductanceEdit"] = "635.61"; ... (every edit)
+//   e.source = 1 (typed), e.preset = kCustomQIndex, e.series = 2 (E24), e.pairs = true
+//   WindowReading w = readWindow(e);                       // w.refused empty
+//   readOutTexts(recompute(w.inputs), w.refused)
+//     -> {"ExactPartsReadOut", "Rext 1.2373 Ω, C1 38.623 pF, C2 178.95 pF"}, ...
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "logic/tuner/field_parse.h"
+#include "logic/tuner/tuner_inputs.h"
+#include "logic/tuner/tuner_results.h"
+
+namespace antenna::tuner {
+
+// An edit of the window and the field its text sets. The diameter and side a
+// both hold the outline's first size; which one counts follows the shape.
+struct EditField {
+  std::string_view control;
+  TunerField field;
+};
+extern const std::span<const EditField> kWindowEditFields;
+
+// The preset choice's last item: Q typed in the Q field. The items before it
+// are the reference pages' protocol rows.
+inline constexpr int kCustomQIndex = 2;
+
+// Everything the user set in the window: each edit's text by control name,
+// each choice's item index, the parallel-pairs check.
+struct WindowEntries {
+  std::map<std::string_view, std::string, std::less<>> texts;
+  int source = 1;
+  int shape = 0;
+  int topology = 0;
+  int preset = kCustomQIndex;
+  int series = 2;
+  bool pairs = true;
+};
+
+// The entries that show the model's defaults: the window's start.
+WindowEntries defaultEntries();
+
+struct WindowReading {
+  TunerInputs inputs;
+  // Each edit's refusal by control name; empty for a text the model took.
+  std::vector<std::pair<std::string_view, std::string>> marks;
+  // The refusals alone, in the edits' order, for the Reasons read-out.
+  std::vector<std::string> refused;
+  // The Q the chosen protocol preset stands for; it replaces the Q field's
+  // text, which is then read-only.
+  std::optional<double> preset_Q;
+};
+
+// Reads every edit, the ones the choices make unused too (so garbage anywhere
+// is marked); only the used ones reach the inputs, a refused one leaves the
+// model's default there so the rest still computes. A missing text reads as
+// empty.
+WindowReading readWindow(const WindowEntries& entries);
+
+// The edits a model error names ("Za: ..." names TargetImpedanceEdit), so the
+// back end can mark them too.
+std::vector<std::string_view> editsNamedBy(std::string_view error);
+
+// The Za text the new topology brings when the field still shows the old
+// topology's default; nullopt when the user typed another value.
+std::optional<std::string> zaTextForTopology(int from_topology, int to_topology,
+                                             std::string_view za_text);
+
+// The Q field's text for a preset's Q.
+std::string presetQText(double Q);
+
+// Every result read-out's text by control name, several items on separate
+// lines (a one-line read-out shows them with "; " between).
+std::vector<std::pair<std::string_view, std::string>> readOutTexts(
+    const TunerResults& results, const std::vector<std::string>& refused);
+
+// A read-out's text for a one-line control.
+std::string oneLine(std::string_view text);
+
+}  // namespace antenna::tuner
