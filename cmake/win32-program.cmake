@@ -122,7 +122,7 @@ set(ANTENNA_WINDOWS_SYSTEM_DLLS
     kernel32.dll user32.dll gdi32.dll advapi32.dll shell32.dll shlwapi.dll ole32.dll
     oleaut32.dll comctl32.dll comdlg32.dll uxtheme.dll dwmapi.dll imm32.dll version.dll
     winmm.dll windowscodecs.dll oleacc.dll uiautomationcore.dll msimg32.dll ws2_32.dll
-    bcrypt.dll ntdll.dll msvcrt.dll ucrtbase.dll
+    bcrypt.dll ntdll.dll msvcrt.dll ucrtbase.dll gdiplus.dll
     CACHE STRING "DLLs a Windows program of ours may import")
 
 function(antenna_check_windows_imports target)
