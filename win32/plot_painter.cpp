@@ -105,18 +105,36 @@ void paintCircle(Gdiplus::Graphics& g, const plot::Circle& c) {
   }
 }
 
-bool hasWideCharacters(std::wstring_view text) {
-  return std::any_of(text.begin(), text.end(), [](wchar_t c) { return c >= 0x2E80; });
+// Whether `font` has a glyph of its own for every character of `text`.
+bool drawsEvery(HFONT font, const std::wstring& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ was = SelectObject(dc, font);
+  std::vector<WORD> glyphs(text.size());
+  const DWORD done = GetGlyphIndicesW(dc, text.data(), static_cast<int>(text.size()), glyphs.data(),
+                                      GGI_MARK_NONEXISTING_GLYPHS);
+  SelectObject(dc, was);
+  DeleteDC(dc);
+  return done != GDI_ERROR &&
+         std::none_of(glyphs.begin(), glyphs.end(), [](WORD g) { return g == 0xFFFF; });
 }
 
-// The bundled face's font description for a size and weight, Chinese or not,
-// found once (createUiFont checks the glyphs) and kept.
-LOGFONTW plotLogFont(int pixels, bool bold, bool wide) {
-  static std::map<std::tuple<int, bool, bool>, LOGFONTW> known;
-  const auto key = std::make_tuple(pixels, bold, wide);
+// The bundled face's font description for a size and weight that has every
+// character of `text` (GDI falls back to no other face for a font the program
+// registered itself: "log₁₀|Γ|" needs a face with the subscripts and Greek),
+// found once per text (createUiFont checks the glyphs) and kept.
+LOGFONTW plotLogFont(int pixels, bool bold, const std::wstring& text) {
+  static std::map<std::tuple<int, bool, std::wstring>, LOGFONTW> known;
+  const auto key = std::make_tuple(pixels, bold, text);
   if (const auto found = known.find(key); found != known.end()) return found->second;
   registerBundledFonts();
-  HFONT font = createUiFont(kBundledLatinFace, pixels, bold, false, wide ? L"\u5929\u7EBF" : L"Hz");
+  HFONT font = createUiFont(kBundledLatinFace, pixels, bold, false, text);
+  // Where the bundled subsets lack a character (Greek, subscripts, ∠), a
+  // face every Windows has draws the whole text.
+  for (const wchar_t* face : {L"Segoe UI", L"Tahoma", L"Arial"}) {
+    if (drawsEvery(font, text)) break;
+    DeleteObject(font);
+    font = createUiFont(face, pixels, bold, false, text);
+  }
   LOGFONTW lf{};
   GetObjectW(font, sizeof(lf), &lf);
   DeleteObject(font);
@@ -127,8 +145,7 @@ LOGFONTW plotLogFont(int pixels, bool bold, bool wide) {
 void paintText(HDC dc, const plot::Text& t) {
   if (!finite(t.at) || !std::isfinite(t.size_px) || !(t.size_px > 0) || t.text.empty()) return;
   const std::wstring text = wideFromUtf8(t.text);
-  LOGFONTW lf = plotLogFont(std::max(1, static_cast<int>(std::lround(t.size_px))), t.bold,
-                            hasWideCharacters(text));
+  LOGFONTW lf = plotLogFont(std::max(1, static_cast<int>(std::lround(t.size_px))), t.bold, text);
   const double rotation = std::isfinite(t.rotation_deg) ? t.rotation_deg : 0;
   // GDI turns text counter-clockwise in tenths of a degree; the description clockwise.
   lf.lfEscapement = lf.lfOrientation = static_cast<LONG>(std::lround(-rotation * 10));
@@ -330,7 +347,7 @@ void PlotView::paint(HDC target) {
     // The read-out in the bottom-left corner, on a pale box so it stays
     // legible over the grid.
     const std::wstring text = wideFromUtf8(readout_);
-    LOGFONTW lf = plotLogFont(11, false, hasWideCharacters(text));
+    LOGFONTW lf = plotLogFont(11, false, text);
     HFONT font = CreateFontIndirectW(&lf);
     HGDIOBJ fontWas = SelectObject(shown, font);
     SIZE extent{};

@@ -26,7 +26,9 @@ namespace ft = forms::tuner;
 namespace {
 
 constexpr wchar_t kTunerClass[] = L"AntennaTunerWindow";
-constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+// No WS_CLIPCHILDREN: a group box paints only its frame and caption, so the
+// window's own background must be painted beneath it.
+constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr int kFirstControlId = 100;
 
 enum MenuCommand : UINT {
@@ -112,7 +114,7 @@ TunerWindow::~TunerWindow() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
-  if (font_ != nullptr) DeleteObject(font_);
+  for (const auto& [face, font] : fonts_) DeleteObject(font);
   if (refusedBrush_ != nullptr) DeleteObject(refusedBrush_);
 }
 
@@ -217,22 +219,18 @@ void TunerWindow::applyTexts() {
 
   SetWindowTextW(window_, wideText(ft::TextId::kWindowTitle, language_).c_str());
 
-  // One face for every caption of the language: the window face where it
-  // has every character, else the bundled one that does.
-  std::wstring sample;
-  for (const ft::ControlRow& row : ft::kControls) {
-    sample += wideText(row.text, language_);
-    sample += wideText(row.accessibleName, language_);
-  }
-  for (const ft::ChoiceItems& c : ft::kChoiceItems)
-    for (ft::TextId id : c.items) sample += wideText(id, language_);
-  HFONT font = createUiFont(kWindowFace, kWindowFontPixels, false, false, sample);
-
   const bool was = quiet_;
   quiet_ = true;
   for (const ft::ControlRow& row : ft::kControls) {
     HWND w = controls_.at(row.name);
-    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    // Each control in the window face where it has every character of the
+    // control's texts, else the bundled face that does: a face chosen for
+    // all captions at once would fall back whole for one missing character.
+    std::wstring sample = row.text != ft::TextId::kNone ? wideText(row.text, language_)
+                                                        : std::wstring(L"0123456789 \u03A9");
+    if (const ft::ChoiceItems* items = choiceItemsOf(row.name))
+      for (ft::TextId id : items->items) sample += wideText(id, language_);
+    SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(sample)), FALSE);
     const std::wstring name = wideText(row.accessibleName, language_);
     if (row.text != ft::TextId::kNone && row.kind != ft::ControlKind::kPlot)
       SetWindowTextW(w, wideText(row.text, language_).c_str());
@@ -252,9 +250,21 @@ void TunerWindow::applyTexts() {
                                 : std::optional<std::wstring>(name));
   }
   quiet_ = was;
-  if (font_ != nullptr) DeleteObject(font_);
-  font_ = font;
   InvalidateRect(window_, nullptr, TRUE);
+}
+
+HFONT TunerWindow::fontFor(const std::wstring& sample) {
+  // Chinese texts beside a sign the Chinese subset lacks ("Ω"): no face has
+  // them all, and the Chinese matter more than the sign.
+  std::wstring chinese;
+  for (wchar_t c : sample)
+    if (c >= 0x2E80) chinese += c;
+  HFONT font = createUiFont(kWindowFace, kWindowFontPixels, false, false,
+                            chinese.empty() ? sample : chinese);
+  const std::wstring face = fontFaceOf(font);
+  const auto [kept, added] = fonts_.emplace(face, font);
+  if (!added) DeleteObject(font);
+  return kept->second;
 }
 
 void TunerWindow::setLanguage(ft::Language language) {

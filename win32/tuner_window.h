@@ -69,6 +69,8 @@ class TunerWindow {
   // matched antenna (tuner_recompute.cpp).
   void setStartTexts();
   void markField(std::string_view edit, const std::string& message);
+  // The window font for a control's texts (see applyTexts).
+  HFONT fontFor(const std::wstring& sample);
 
   HWND window_ = nullptr;
   HMENU menu_ = nullptr;
@@ -76,7 +78,8 @@ class TunerWindow {
   forms::tuner::Arrangement arrangement_;
   std::map<std::string_view, HWND, std::less<>> controls_;
   std::vector<HWND> focusOrder_;
-  HFONT font_ = nullptr;
+  // The window's fonts by face, kept until the window goes (controls hold them).
+  std::map<std::wstring, HFONT> fonts_;
   // Edits whose text the model refused, with its reason.
   std::map<HWND, std::string> refused_;
   HBRUSH refusedBrush_ = nullptr;
