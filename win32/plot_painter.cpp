@@ -206,19 +206,43 @@ void startPlotDrawing() {
 
 void paintFigure(HDC dc, const plot::Figure& figure) {
   startPlotDrawing();
-  // Runs of shapes go through one GDI+ surface; each text is written with GDI
-  // in between, so painting order is kept.
+  const int width = static_cast<int>(std::ceil(figure.width_px));
+  const int height = static_cast<int>(std::ceil(figure.height_px));
+  if (width <= 0 || height <= 0) return;
+  // Everything is drawn on a 32-bit canvas of our own, the shapes by GDI+
+  // straight into its pixels and the texts by GDI through its DC: GDI+ drawing
+  // on a DC may hand lines to GDI, which does not anti-alias them.
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down, as GDI+ reads rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC canvas = CreateCompatibleDC(dc);
+  HBITMAP dib = CreateDIBSection(canvas, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (dib == nullptr) {
+    DeleteDC(canvas);
+    return;
+  }
+  HGDIOBJ was = SelectObject(canvas, dib);
+  Gdiplus::Bitmap pixels(width, height, width * 4, PixelFormat32bppRGB, static_cast<BYTE*>(bits));
+
+  // Runs of shapes go through GDI+, each text through GDI in between, so
+  // painting order is kept.
   std::size_t i = 0;
   const std::size_t n = figure.items.size();
   bool background = true;
   while (i < n || background) {
+    GdiFlush();
     {
-      Gdiplus::Graphics g(dc);
+      Gdiplus::Graphics g(&pixels);
       g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
       if (background) {
         Gdiplus::SolidBrush brush(color(figure.background));
-        g.FillRectangle(&brush, 0.0f, 0.0f, static_cast<Gdiplus::REAL>(figure.width_px),
-                        static_cast<Gdiplus::REAL>(figure.height_px));
+        g.FillRectangle(&brush, 0.0f, 0.0f, static_cast<Gdiplus::REAL>(width),
+                        static_cast<Gdiplus::REAL>(height));
         background = false;
       }
       for (; i < n && !std::holds_alternative<plot::Text>(figure.items[i]); ++i)
@@ -228,8 +252,13 @@ void paintFigure(HDC dc, const plot::Figure& figure) {
             figure.items[i]);
     }
     for (; i < n && std::holds_alternative<plot::Text>(figure.items[i]); ++i)
-      paintText(dc, std::get<plot::Text>(figure.items[i]));
+      paintText(canvas, std::get<plot::Text>(figure.items[i]));
   }
+  GdiFlush();
+  BitBlt(dc, 0, 0, width, height, canvas, 0, 0, SRCCOPY);
+  SelectObject(canvas, was);
+  DeleteObject(dib);
+  DeleteDC(canvas);
 }
 
 std::string cursorReadout(const plot::Figure& figure, plot::Point px) {
