@@ -9,7 +9,7 @@ set -euo pipefail
 build=${1:?build directory}
 seconds=${2:-0}
 here=$(cd "$(dirname "$0")" && pwd)
-fuzzers=(field_text measurement request design)
+fuzzers=(field_text measurement request design window_fields)
 share=$((seconds / ${#fuzzers[@]}))
 
 seeds() {
@@ -18,6 +18,7 @@ seeds() {
     measurement) echo "$here/corpus-measurement" ;;
     request) echo "$here/corpus-request" ;;
     design) echo "$here/corpus-design" ;;
+    window_fields) echo "$here/corpus-window" ;;
   esac
 }
 grown() {
@@ -26,6 +27,7 @@ grown() {
     measurement) echo "$build/corpus-measurement" ;;
     request) echo "$build/corpus-request" ;;
     design) echo "$build/corpus-design" ;;
+    window_fields) echo "$build/corpus-window" ;;
   esac
 }
 
@@ -46,6 +48,9 @@ fuzz_command() {
     # A design file is a few hundred bytes of JSON; the request dictionary's
     # words (keys, numbers, brackets) serve it too.
     design) command=("$build/design_fuzzer" -dict="$here/request.dict" -max_len=4096) ;;
+    # Fifteen field texts of a line each; the field texts' dictionary serves.
+    window_fields)
+      command=("$build/window_fields_fuzzer" -dict="$here/field_text.dict" -max_len=2048) ;;
   esac
   # An input that takes ten seconds is a fault of its own.
   command+=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$build/crashes/$name-"
