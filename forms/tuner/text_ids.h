@@ -128,6 +128,13 @@ enum class TextId {
   kReturnLossPlotTitle,
   kCurrentPlotTitle,
 
+  // The file dialogs' filters; the patterns stay as they are in either language.
+  kMeasurementFilesFilter,
+  kDesignFilesFilter,
+  kPlotFilesFilter,
+  kSweepFilesFilter,
+  kReportFilesFilter,
+
   kCount  // not a text: how many ids there are
 };
 
