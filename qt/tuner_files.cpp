@@ -144,6 +144,13 @@ QString TunerWindow::openDesign(const QString& path) {
 }
 
 QString TunerWindow::saveDesign(const QString& path) {
+  // A refused field computes with its last good value; saving that would
+  // quietly put a number in the file the user did not type.
+  for (const ShownField& f : kShownFields) {
+    const QWidget* field = control(f.control);
+    if (field->property("refused").toBool() && !static_cast<const QLineEdit*>(field)->isReadOnly())
+      return QFileInfo(path).fileName() + QStringLiteral(": not saved: ") + field->toolTip();
+  }
   if (auto error = tuner::saveDesign(*inputs_, utf8(path))) return fromUtf8(*error);
   documentPath_ = path;
   remember(path);

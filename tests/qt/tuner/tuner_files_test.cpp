@@ -209,6 +209,17 @@ class TunerFilesTest : public QObject {
     QCOMPARE(window_->recentFiles().value(0), QFileInfo(path).absoluteFilePath());
   }
 
+  void designWithARefusedFieldIsNotSaved() {
+    edit("CoilResistanceEdit")->setText("abc");
+    const QString path = dir_.filePath("refused.json");
+    const QString error = window_->saveDesign(path);
+    QVERIFY2(
+        error.contains("refused.json") && error.contains(edit("CoilResistanceEdit")->toolTip()),
+        qPrintable(error));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(window_->recentFiles().isEmpty());
+  }
+
   void exportsAreReadableFiles() {
     const QString design = dir_.filePath("bench <3> & co.json");
     QCOMPARE(window_->saveDesign(design), QString());
@@ -261,10 +272,12 @@ class TunerFilesTest : public QObject {
     QTest::addColumn<QString>("folder");
     QTest::newRow("no such folder") << "no/such/folder";
     QTest::newRow("read-only folder") << "read-only";
+    // Refused even to root, who writes into read-only folders.
+    QTest::newRow("kernel's folder") << "/proc/self";
   }
   void unwritablePlaceIsReported() {
     QFETCH(QString, folder);
-    const QString where = dir_.filePath(folder);
+    const QString where = QDir::isAbsolutePath(folder) ? folder : dir_.filePath(folder);
     if (folder == "read-only") {
       QVERIFY(QDir(dir_.path()).mkdir(folder));
       QVERIFY(QFile::setPermissions(where, QFile::ReadOwner | QFile::ExeOwner));
