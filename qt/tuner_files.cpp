@@ -7,6 +7,7 @@
 // file is read and checked whole before anything in the window changes.
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -18,6 +19,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -127,6 +129,7 @@ QString TunerWindow::openMeasurement(const QString& path) {
     source->setCurrentIndex(2);  // the measurement's fit
   }
   documentPath_ = path;
+  modified_ = true;  // the design now takes another coil
   recompute();
   remember(path);
   return {};
@@ -138,6 +141,7 @@ QString TunerWindow::openDesign(const QString& path) {
   base_ = *load.inputs;
   showInputs(base_);
   documentPath_ = path;
+  modified_ = false;
   recompute();
   remember(path);
   return {};
@@ -153,6 +157,7 @@ QString TunerWindow::saveDesign(const QString& path) {
   }
   if (auto error = tuner::saveDesign(*inputs_, utf8(path))) return fromUtf8(*error);
   documentPath_ = path;
+  modified_ = false;
   remember(path);
   return {};
 }
@@ -243,6 +248,7 @@ QString TunerWindow::stepPart(tuner::TunerPart part, int steps) {
   const tuner::StepResult step = tuner::stepPart(*inputs_, part, steps);
   if (!step.message.empty()) return fromUtf8(step.message);
   base_.fitted_SI = step.inputs.fitted_SI;
+  modified_ = true;
   recompute();
   return {};
 }
@@ -299,6 +305,7 @@ void TunerWindow::fillRecentMenu() {
     a->setToolTip(path);
     a->setStatusTip(path);
     connect(a, &QAction::triggered, this, [this, path] {
+      if (isDesignPath(path) && !mayDiscardChanges()) return;
       const QString error = openFile(path);
       if (error.isEmpty()) return;
       // Gone or broken: it is no use in the list any more.
@@ -321,7 +328,29 @@ void TunerWindow::openMeasurementFromDialog() {
   if (!path.isEmpty()) report(ft::TextId::kMenuOpenMeasurement, openMeasurement(path));
 }
 
+bool TunerWindow::mayDiscardChanges() {
+  if (!modified_) return true;
+  QMessageBox box(QMessageBox::Question, windowTitle(),
+                  qtText(ft::TextId::kUnsavedChangesQuestion, language_), QMessageBox::NoButton,
+                  this);
+  box.setObjectName(QStringLiteral("UnsavedChangesBox"));
+  QPushButton* save =
+      box.addButton(qtText(ft::TextId::kSaveButton, language_), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(qtText(ft::TextId::kDiscardButton, language_), QMessageBox::DestructiveRole);
+  QPushButton* cancel =
+      box.addButton(qtText(ft::TextId::kCancelButton, language_), QMessageBox::RejectRole);
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == discard) return true;
+  if (box.clickedButton() != save) return false;
+  saveDesignFromDialog();
+  return !modified_;  // still modified: the save was cancelled or refused
+}
+
 void TunerWindow::openDesignFromDialog() {
+  if (!mayDiscardChanges()) return;
   const QString path = QFileDialog::getOpenFileName(
       this, titleOf(ft::TextId::kMenuOpenDesign, language_), QFileInfo(documentPath_).path(),
       qtText(ft::TextId::kDesignFilesFilter, language_));
@@ -361,8 +390,16 @@ void TunerWindow::exportFromDialog(ft::TextId command) {
 }
 
 void TunerWindow::openFileReporting(const QString& path) {
+  if (isDesignPath(path) && !mayDiscardChanges()) return;
   report(isDesignPath(path) ? ft::TextId::kMenuOpenDesign : ft::TextId::kMenuOpenMeasurement,
          openFile(path));
+}
+
+void TunerWindow::closeEvent(QCloseEvent* event) {
+  if (mayDiscardChanges())
+    event->accept();
+  else
+    event->ignore();
 }
 
 void TunerWindow::dragEnterEvent(QDragEnterEvent* event) {

@@ -236,11 +236,20 @@ void TunerWindow::connectInputs() {
   for (const ft::ControlRow& row : ft::kControls) {
     QWidget* widget = controls_.at(row.name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly())
-      connect(edit, &QLineEdit::textChanged, this, [this] { recompute(); });
+      connect(edit, &QLineEdit::textChanged, this, [this] {
+        modified_ = true;
+        recompute();
+      });
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
-      connect(combo, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
+      connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        modified_ = true;
+        recompute();
+      });
     else if (auto* check = qobject_cast<QCheckBox*>(widget))
-      connect(check, &QCheckBox::toggled, this, [this] { recompute(); });
+      connect(check, &QCheckBox::toggled, this, [this] {
+        modified_ = true;
+        recompute();
+      });
   }
 }
 

@@ -36,6 +36,7 @@ class QAction;
 class QActionGroup;
 class QDragEnterEvent;
 class QDropEvent;
+class QCloseEvent;
 class QMenu;
 class QScrollArea;
 
@@ -80,11 +81,14 @@ class TunerWindow : public QMainWindow {
   // As the window computed them last.
   const tuner::TunerInputs& inputs() const { return *inputs_; }
   const tuner::TunerResults& results() const { return *results_; }
+  // Whether the design changed since it was opened or saved (or the window opened).
+  bool isModified() const { return modified_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildControls();
@@ -107,6 +111,9 @@ class TunerWindow : public QMainWindow {
   void openDesignFromDialog();
   void saveDesignFromDialog();
   void exportFromDialog(forms::tuner::TextId command);
+  // True when the design may be replaced: unchanged, saved now, or the user
+  // lets the changes go; false when the user cancels or the save failed.
+  bool mayDiscardChanges();
   void remember(const QString& path);
   void forget(const QString& path);
   void fillRecentMenu();
@@ -133,7 +140,8 @@ class TunerWindow : public QMainWindow {
   // The design or measurement last opened or saved: names exports and the report.
   QString documentPath_;
   QMenu* recentMenu_ = nullptr;
-  int wheelAngle_ = 0;  // eighths of a degree not yet a step (fine-grained wheels)
+  int wheelAngle_ = 0;
+  bool modified_ = false;  // eighths of a degree not yet a step (fine-grained wheels)
 };
 
 }  // namespace antenna::qt

@@ -135,6 +135,12 @@ enum class TextId {
   kSweepFilesFilter,
   kReportFilesFilter,
 
+  // Asked before unsaved changes to the design would be lost.
+  kUnsavedChangesQuestion,
+  kSaveButton,
+  kDiscardButton,
+  kCancelButton,
+
   kCount  // not a text: how many ids there are
 };
 

@@ -138,6 +138,12 @@ constexpr TextRow kTexts[] = {
     {TextId::kPlotFilesFilter, "曲线图 (*.svg *.png)", "Plots (*.svg *.png)"},
     {TextId::kSweepFilesFilter, "扫频数据 (*.csv)", "Sweep (*.csv)"},
     {TextId::kReportFilesFilter, "报告 (*.html)", "Report (*.html)"},
+
+    {TextId::kUnsavedChangesQuestion, "设计有未保存的更改。先保存吗？",
+     "The design has unsaved changes. Save them first?"},
+    {TextId::kSaveButton, "保存", "Save"},
+    {TextId::kDiscardButton, "不保存", "Don't Save"},
+    {TextId::kCancelButton, "取消", "Cancel"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.

@@ -5,6 +5,7 @@
 // read; a folder that cannot be written is reported; the arrow keys and the
 // wheel step a part through its series. Dialogs are bypassed: the window's
 // file functions take the paths.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +13,13 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
 #include <QXmlStreamReader>
@@ -220,6 +223,30 @@ class TunerFilesTest : public QObject {
     QVERIFY(window_->recentFiles().isEmpty());
   }
 
+  void unsavedChangesAreAskedAbout() {
+    const QString design = dir_.filePath("asked.json");
+    QCOMPARE(window_->saveDesign(design), QString());
+    QVERIFY(!window_->isModified());
+    edit("CoilInductanceEdit")->setText("900");
+    QVERIFY(window_->isModified());
+    window_->show();
+
+    // Cancel: the changed design stays, the window stays open.
+    answerWith("Cancel");
+    window_->openFileReporting(design);
+    QCOMPARE(edit("CoilInductanceEdit")->text(), QString("900"));
+    answerWith("Cancel");
+    QVERIFY(!window_->close());
+    QVERIFY(window_->isVisible());
+
+    // Don't Save: the saved design replaces the changes.
+    answerWith("Don't Save");
+    window_->openFileReporting(design);
+    QVERIFY(edit("CoilInductanceEdit")->text() != QString("900"));
+    QVERIFY(!window_->isModified());
+    QVERIFY(window_->close());  // nothing to ask about now
+  }
+
   void exportsAreReadableFiles() {
     const QString design = dir_.filePath("bench <3> & co.json");
     QCOMPARE(window_->saveDesign(design), QString());
@@ -335,6 +362,16 @@ class TunerFilesTest : public QObject {
   }
 
  private:
+  // Clicks the button of that text in the question the window is about to ask.
+  static void answerWith(const QString& button) {
+    QTimer::singleShot(0, [button] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      for (QAbstractButton* b : box->buttons())
+        if (b->text() == button) return b->click();
+      QFAIL(qPrintable("no button " + button));
+    });
+  }
   QString write(const QString& name, const QByteArray& content) {
     const QString path = dir_.filePath(name);
     QFile f(path);
