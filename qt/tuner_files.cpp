@@ -201,14 +201,21 @@ void TunerWindow::showInputs(const tuner::TunerInputs& in) {
 }
 
 QString TunerWindow::exportPlots(const QString& base) {
-  const std::pair<tuner::TunerPlot, const char*> plots[] = {
-      {tuner::TunerPlot::kSmith, "SmithPlot"},
-      {tuner::TunerPlot::kImpedance, "ImpedancePlot"},
-      {tuner::TunerPlot::kReturnLoss, "ReturnLossPlot"},
-      {tuner::TunerPlot::kCurrent, "CurrentPlot"}};
-  for (const auto& [which, name] : plots) {
+  struct Shown {
+    tuner::TunerPlot which;
+    const char* name;
+    ft::TextId title;
+  };
+  const Shown plots[] = {
+      {tuner::TunerPlot::kSmith, "SmithPlot", ft::TextId::kSmithPlotTitle},
+      {tuner::TunerPlot::kImpedance, "ImpedancePlot", ft::TextId::kImpedancePlotTitle},
+      {tuner::TunerPlot::kReturnLoss, "ReturnLossPlot", ft::TextId::kReturnLossPlotTitle},
+      {tuner::TunerPlot::kCurrent, "CurrentPlot", ft::TextId::kCurrentPlotTitle}};
+  for (const auto& [which, name, title] : plots) {
     const plot::Figure& figure = static_cast<PlotView*>(control(name))->figure();
-    if (figure.items.empty()) return fromUtf8(std::string(name) + ": nothing drawn to export");
+    // A plot showing why it cannot be drawn has no figure worth a file.
+    if (figure.items.empty())
+      return qtText(title, language_) + QStringLiteral(": nothing drawn to export");
     const std::string tag(tuner::plotFileTag(which));
     const std::string svgPath = tuner::exportFileName(utf8(base), tag, "svg");
     if (auto error = rf::writeTextFile(rf::pathFromUtf8(svgPath), plot::toSvg(figure)))

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -120,6 +121,29 @@ class TunerFilesTest : public QObject {
     QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window_.get(), &drop);
     QCOMPARE(text("MeasurementFileReadOut"), path);
+  }
+
+  void recentFilesMenuListsNewestFirstAndDropsABrokenOne() {
+    const QString a = write("a.s1p", touchstoneOf({1e-6, 1.0, 5e-12}));
+    const QString b = write("b.s1p", touchstoneOf({0.8e-6, 0.5, 3e-12}));
+    QCOMPARE(window_->openMeasurement(a), QString());
+    QCOMPARE(window_->openMeasurement(b), QString());
+    QCOMPARE(window_->openMeasurement(a), QString());
+    auto* menu = window_->findChild<QMenu*>("RecentFilesMenu");
+    QVERIFY(menu && menu->isEnabled());
+    QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), qsizetype(2));
+    QCOMPARE(items[0]->text(), QString("&1 a.s1p"));
+    QCOMPARE(items[1]->text(), QString("&2 b.s1p"));
+
+    // b is broken since: choosing it says so, changes nothing and forgets it.
+    write("b.s1p", "not a measurement\n");
+    const auto before = shown(*window_);
+    answerWith("OK");
+    items[1]->trigger();
+    QVERIFY(shown(*window_) == before);
+    QCOMPARE(window_->recentFiles(), QStringList{QFileInfo(a).absoluteFilePath()});
+    QCOMPARE(menu->actions().size(), qsizetype(1));
   }
 
   void badFileIsRefusedAndChangesNothing_data() {
