@@ -174,7 +174,10 @@ void TunerWindow::recompute() {
     return static_cast<QComboBox*>(control(name))->currentIndex();
   };
 
-  auto in = std::make_shared<tuner::TunerInputs>();
+  // What the fields do not hold (a measurement, stepped parts, a design's
+  // sweep) comes from base_; the fields and choices decide the rest.
+  auto in = std::make_shared<tuner::TunerInputs>(base_);
+  in->Q_preset.clear();
   in->coil_source = itemAt(kSources, choice("CoilSourceChoice"));
   const bool circle = choice("CoilShapeChoice") == 1;
   in->geometry.outline = circle ? rf::CoilOutline::Circular : rf::CoilOutline::Rectangular;
@@ -310,6 +313,19 @@ void TunerWindow::recompute() {
   if (!r->no_match.empty()) reasons.push_back(r->no_match);
   for (const std::string& n : r->notes) reasons.push_back(n);
   show("ReasonsReadOut", join(reasons, "\n"));
+
+  show("MeasurementFileReadOut", in->measurement ? in->measurement->path : std::string());
+  std::string fit;
+  if (r->fit && r->fit->refusal)
+    fit = r->fit->refusal->text;
+  else if (r->fit)
+    fit = "L " + num(r->fit->L_H.value / 1e-9, 5) + " nH, R " + num(r->fit->R_ohm.value, 4) +
+          " \u03A9, C " + num(r->fit->C_F.value / 1e-12, 4) + " pF, SRF " +
+          num(r->fit->selfResonance_Hz.value / 1e6, 5) + " MHz, residual " +
+          num(r->fit->residual_pct, 3) + " %";
+  show("FitReadOut", fit);
+  inputs_ = in;
+  results_ = r;
 
   // Each plot draws the results again at its own size, titled in the window's language.
   const auto plot = [&](std::string_view name, ft::TextId title,
