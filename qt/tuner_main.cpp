@@ -1,6 +1,9 @@
 // antenna_tuner: the tuning workbench, in the system's language (Chinese on a
 // Chinese desktop, English elsewhere); the program ends when its window is closed.
+// A file named on the command line is opened as the File menu opens it.
+#include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 #include "forms/tuner/language.h"
 #include "forms/tuner/texts.h"
@@ -18,5 +21,9 @@ int main(int argc, char** argv) {
   antenna::qt::watchRegionalSettings(&window);
   window.resize(1024, 700);
   window.show();
+  // "antenna_tuner coil.s1p" or "antenna_tuner design.json": opened as the
+  // File menu would, and refused the same way, with the window open behind.
+  const QStringList args = QCoreApplication::arguments();
+  if (args.size() > 1) window.openFileReporting(args.at(1));
   return app->exec();
 }

@@ -106,7 +106,7 @@ void TunerWindow::recompute() {
   entries.preset = choice("PresetChoice");
   entries.series = choice("PartSeriesChoice");
   entries.pairs = static_cast<QCheckBox*>(control("ParallelPairsCheck"))->isChecked();
-  tuner::WindowReading reading = tuner::readWindow(entries);
+  tuner::WindowReading reading = tuner::readWindow(entries, base_);
 
   // A preset's Q stands in the Q field, read-only; Custom Q reads the field.
   QLineEdit* quality = edit("QualityEdit");
@@ -129,7 +129,12 @@ void TunerWindow::recompute() {
       if (!field->isReadOnly() && !field->property("refused").toBool()) markField(field, error);
     }
 
-  for (const auto& [name, text] : tuner::readOutTexts(*r, reading.refused)) {
+  auto texts = tuner::readOutTexts(*r, reading.refused);
+  // The measurement's own read-outs: its file and the coil fitted to it.
+  texts.emplace_back("MeasurementFileReadOut",
+                     in->measurement ? in->measurement->path : std::string());
+  texts.emplace_back("FitReadOut", tuner::fitText(*r));
+  for (const auto& [name, text] : texts) {
     QWidget* w = control(name);
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
       // One line: several items side by side, and the start in view.
@@ -139,6 +144,9 @@ void TunerWindow::recompute() {
       box->setPlainText(qs(text));
     }
   }
+
+  inputs_ = in;
+  results_ = r;
 
   // Each plot draws the results again at its own size, titled in the window's language.
   const auto plot = [&](std::string_view name, ft::TextId title,

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "forms/tuner/controls.h"
@@ -145,6 +147,11 @@ TunerWindow::TunerWindow(QWidget* parent)
   applyTexts();
   setStartTexts();
   connectInputs();
+  setAcceptDrops(true);
+  connect(static_cast<QPushButton*>(control("MeasurementOpenButton")), &QPushButton::clicked, this,
+          [this] { openMeasurementFromDialog(); });
+  // Arrow keys and the wheel on the parts step the part under the text cursor.
+  control("StandardPartsReadOut")->installEventFilter(this);
 
   const ft::Size minimum = ft::minimumSize(arrangement_);
   content_->resize(minimum.width_px, minimum.height_px);
@@ -176,24 +183,30 @@ void TunerWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QString());
   file->setObjectName(QStringLiteral("FileMenu"));
   menus_.emplace_back(file, ft::TextId::kMenuFile);
-  // The file commands belong to the model; until it is wired they show
-  // what will be there and do nothing.
-  for (ft::TextId id : {ft::TextId::kMenuOpenMeasurement, ft::TextId::kMenuOpenDesign,
-                        ft::TextId::kMenuSaveDesign}) {
-    QAction* action = file->addAction(QString());
-    action->setEnabled(false);
+  const auto command = [&](ft::TextId id, const char* name, auto slot) {
+    QAction* action = file->addAction(QString(), this, slot);
+    action->setObjectName(QString::fromLatin1(name));
     actions_.emplace_back(action, id);
-  }
-  QMenu* recent = file->addMenu(QString());
-  recent->setEnabled(false);
-  menus_.emplace_back(recent, ft::TextId::kMenuRecentFiles);
+    return action;
+  };
+  command(ft::TextId::kMenuOpenMeasurement, "OpenMeasurementAction", [this] {
+    openMeasurementFromDialog();
+  })->setShortcut(QKeySequence::Open);
+  command(ft::TextId::kMenuOpenDesign, "OpenDesignAction", [this] { openDesignFromDialog(); });
+  command(ft::TextId::kMenuSaveDesign, "SaveDesignAction", [this] {
+    saveDesignFromDialog();
+  })->setShortcut(QKeySequence::Save);
+  recentMenu_ = file->addMenu(QString());
+  recentMenu_->setObjectName(QStringLiteral("RecentFilesMenu"));
+  menus_.emplace_back(recentMenu_, ft::TextId::kMenuRecentFiles);
+  fillRecentMenu();
   file->addSeparator();
-  for (ft::TextId id : {ft::TextId::kMenuExportPlots, ft::TextId::kMenuExportSweep,
-                        ft::TextId::kMenuExportReport}) {
-    QAction* action = file->addAction(QString());
-    action->setEnabled(false);
-    actions_.emplace_back(action, id);
-  }
+  command(ft::TextId::kMenuExportPlots, "ExportPlotsAction",
+          [this] { exportFromDialog(ft::TextId::kMenuExportPlots); });
+  command(ft::TextId::kMenuExportSweep, "ExportSweepAction",
+          [this] { exportFromDialog(ft::TextId::kMenuExportSweep); });
+  command(ft::TextId::kMenuExportReport, "ExportReportAction",
+          [this] { exportFromDialog(ft::TextId::kMenuExportReport); });
   file->addSeparator();
   QAction* quit = file->addAction(QString(), this, &QWidget::close);
   quit->setObjectName(QStringLiteral("QuitAction"));
@@ -223,11 +236,20 @@ void TunerWindow::connectInputs() {
   for (const ft::ControlRow& row : ft::kControls) {
     QWidget* widget = controls_.at(row.name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly())
-      connect(edit, &QLineEdit::textChanged, this, [this] { recompute(); });
+      connect(edit, &QLineEdit::textChanged, this, [this] {
+        modified_ = true;
+        recompute();
+      });
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
-      connect(combo, &QComboBox::currentIndexChanged, this, [this] { recompute(); });
+      connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+        modified_ = true;
+        recompute();
+      });
     else if (auto* check = qobject_cast<QCheckBox*>(widget))
-      connect(check, &QCheckBox::toggled, this, [this] { recompute(); });
+      connect(check, &QCheckBox::toggled, this, [this] {
+        modified_ = true;
+        recompute();
+      });
   }
 }
 
@@ -279,6 +301,37 @@ bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (size != content_->size()) {
       content_->resize(size);
       placeControls();
+    }
+  }
+  if (watched == control("StandardPartsReadOut")) {
+    auto* readOut = static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const int steps = key->key() == Qt::Key_Up         ? 1
+                        : key->key() == Qt::Key_Down     ? -1
+                        : key->key() == Qt::Key_PageUp   ? 3
+                        : key->key() == Qt::Key_PageDown ? -3
+                                                         : 0;
+      if (steps != 0 && key->modifiers() == Qt::NoModifier) {
+        if (const auto part = partAt(readOut->cursorPosition())) {
+          const int at = readOut->cursorPosition();
+          stepPart(*part, steps);
+          readOut->setCursorPosition(at);  // stay on that part for the next step
+        }
+        return true;
+      }
+    } else if (event->type() == QEvent::Wheel) {
+      const auto* wheel = static_cast<QWheelEvent*>(event);
+      const int at = readOut->cursorPositionAt(wheel->position().toPoint());
+      wheelAngle_ += wheel->angleDelta().y();
+      const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
+      wheelAngle_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+      if (steps != 0)
+        if (const auto part = partAt(at)) {
+          stepPart(*part, steps);
+          readOut->setCursorPosition(at);
+        }
+      return true;  // the wheel over the parts steps them, never scrolls the window
     }
   }
   return QMainWindow::eventFilter(watched, event);

@@ -17,7 +17,11 @@
 //   window.setLanguage(Language::kChinese);   // every caption, item and name again
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -25,9 +29,14 @@
 #include "forms/tuner/arrangement.h"
 #include "forms/tuner/language.h"
 #include "forms/tuner/text_ids.h"
+#include "logic/tuner/tuner_inputs.h"
+#include "logic/tuner/tuner_results.h"
 
 class QAction;
 class QActionGroup;
+class QDragEnterEvent;
+class QDropEvent;
+class QCloseEvent;
 class QMenu;
 class QScrollArea;
 
@@ -50,8 +59,36 @@ class TunerWindow : public QMainWindow {
   QWidget* content() const { return content_; }
   QScrollArea* scrollArea() const { return scroll_; }
 
+  // The file commands without their dialogs (tuner_files.cpp). Each gives ""
+  // when done, else the sentence naming the file and what went wrong, and then
+  // the window is as it was. A file opened or saved goes to the recent files.
+  QString openFile(const QString& path);  // a design (.json) or a measurement
+  // openFile with a refusal shown in a message box (command line, drops).
+  void openFileReporting(const QString& path);
+  QString openMeasurement(const QString& path);
+  QString openDesign(const QString& path);
+  QString saveDesign(const QString& path);
+  // `base`-smith.svg/.png, -impedance, -return-loss, -current: each plot as
+  // drawn in the window, as SVG and as PNG of the same size.
+  QString exportPlots(const QString& base);
+  QString exportSweep(const QString& path);
+  QString exportReport(const QString& path);
+  // Moves a part on the board through the chosen series (keys and wheel on the
+  // standard parts' read-out do this); "" or why it did not move.
+  QString stepPart(tuner::TunerPart part, int steps);
+  // The recent files, newest first (QSettings "recentFiles").
+  QStringList recentFiles() const;
+  // As the window computed them last.
+  const tuner::TunerInputs& inputs() const { return *inputs_; }
+  const tuner::TunerResults& results() const { return *results_; }
+  // Whether the design changed since it was opened or saved (or the window opened).
+  bool isModified() const { return modified_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void buildControls();
@@ -65,6 +102,23 @@ class TunerWindow : public QMainWindow {
   // The typical road's values in the fields and choices, so the window opens
   // on a matched antenna (tuner_recompute.cpp). Before connectInputs().
   void setStartTexts();
+  // Shows every input of `inputs` in the fields and choices, without a
+  // recompute per field (tuner_files.cpp).
+  void showInputs(const tuner::TunerInputs& inputs);
+  // The dialog-driven commands: a refusal shows in a message box titled `title`.
+  void report(forms::tuner::TextId title, const QString& error);
+  void openMeasurementFromDialog();
+  void openDesignFromDialog();
+  void saveDesignFromDialog();
+  void exportFromDialog(forms::tuner::TextId command);
+  // True when the design may be replaced: unchanged, saved now, or the user
+  // lets the changes go; false when the user cancels or the save failed.
+  bool mayDiscardChanges();
+  void remember(const QString& path);
+  void forget(const QString& path);
+  void fillRecentMenu();
+  // The part under the read-out's text position `at`; none off the parts.
+  std::optional<tuner::TunerPart> partAt(int at) const;
 
   forms::tuner::Language language_;
   forms::tuner::Arrangement arrangement_;
@@ -78,6 +132,16 @@ class TunerWindow : public QMainWindow {
   QAction* english_ = nullptr;
   // The topology the Za field's text was last defaulted for.
   int zaTopology_ = 0;
+  // What the fields do not hold: the measurement, stepped parts, sweep and
+  // spread settings; a design opened replaces it. recompute() starts from it.
+  tuner::TunerInputs base_;
+  std::shared_ptr<const tuner::TunerInputs> inputs_;
+  std::shared_ptr<const tuner::TunerResults> results_;
+  // The design or measurement last opened or saved: names exports and the report.
+  QString documentPath_;
+  QMenu* recentMenu_ = nullptr;
+  int wheelAngle_ = 0;
+  bool modified_ = false;  // eighths of a degree not yet a step (fine-grained wheels)
 };
 
 }  // namespace antenna::qt

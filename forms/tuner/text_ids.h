@@ -128,6 +128,19 @@ enum class TextId {
   kReturnLossPlotTitle,
   kCurrentPlotTitle,
 
+  // The file dialogs' filters; the patterns stay as they are in either language.
+  kMeasurementFilesFilter,
+  kDesignFilesFilter,
+  kPlotFilesFilter,
+  kSweepFilesFilter,
+  kReportFilesFilter,
+
+  // Asked before unsaved changes to the design would be lost.
+  kUnsavedChangesQuestion,
+  kSaveButton,
+  kDiscardButton,
+  kCancelButton,
+
   kCount  // not a text: how many ids there are
 };
 

@@ -131,6 +131,19 @@ constexpr TextRow kTexts[] = {
     {TextId::kImpedancePlotTitle, "|Z| 与相位", "|Z| and phase"},
     {TextId::kReturnLossPlotTitle, "回波损耗", "Return loss"},
     {TextId::kCurrentPlotTitle, "天线电流", "Antenna current"},
+
+    {TextId::kMeasurementFilesFilter, "测量文件 (*.s1p *.s2p *.csv *.txt)",
+     "Measurements (*.s1p *.s2p *.csv *.txt)"},
+    {TextId::kDesignFilesFilter, "设计 (*.json)", "Designs (*.json)"},
+    {TextId::kPlotFilesFilter, "曲线图 (*.svg *.png)", "Plots (*.svg *.png)"},
+    {TextId::kSweepFilesFilter, "扫频数据 (*.csv)", "Sweep (*.csv)"},
+    {TextId::kReportFilesFilter, "报告 (*.html)", "Report (*.html)"},
+
+    {TextId::kUnsavedChangesQuestion, "设计有未保存的更改。先保存吗？",
+     "The design has unsaved changes. Save them first?"},
+    {TextId::kSaveButton, "保存", "Save"},
+    {TextId::kDiscardButton, "不保存", "Don't Save"},
+    {TextId::kCancelButton, "取消", "Cancel"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.

@@ -106,9 +106,11 @@ WindowEntries defaultEntries() {
   return e;
 }
 
-WindowReading readWindow(const WindowEntries& entries) {
+WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base) {
   WindowReading w;
+  w.inputs = base;
   TunerInputs& in = w.inputs;
+  in.Q_preset.clear();  // the preset choice decides it below
   in.coil_source = itemAt(kSources, entries.source);
   const bool circle = entries.shape == 1;
   in.geometry.outline = circle ? rf::CoilOutline::Circular : rf::CoilOutline::Rectangular;
@@ -162,6 +164,15 @@ std::optional<std::string> zaTextForTopology(int from_topology, int to_topology,
   if (trimmed(za_text) != fieldText(was, TunerField::kZa)) return std::nullopt;
   was.Za_ohm = defaultZa_ohm(itemAt(kTopologies, to_topology));
   return fieldText(was, TunerField::kZa);
+}
+
+std::string fitText(const TunerResults& r) {
+  if (!r.fit) return {};
+  if (r.fit->refusal) return r.fit->refusal->text;
+  return "L " + num(r.fit->L_H.value / 1e-9, 5) + " nH, R " + num(r.fit->R_ohm.value, 4) +
+         " \u03A9, C " + num(r.fit->C_F.value / 1e-12, 4) + " pF, SRF " +
+         num(r.fit->selfResonance_Hz.value / 1e6, 5) + " MHz, residual " +
+         num(r.fit->residual_pct, 3) + " %";
 }
 
 std::string presetQText(double Q) {

@@ -65,9 +65,10 @@ struct WindowReading {
 
 // Reads every edit, the ones the choices make unused too (so garbage anywhere
 // is marked); only the used ones reach the inputs, a refused one leaves the
-// model's default there so the rest still computes. A missing text reads as
-// empty.
-WindowReading readWindow(const WindowEntries& entries);
+// value of `base` there so the rest still computes. What no control holds (a
+// measurement, stepped parts, a design's sweep) comes from `base` too. A
+// missing text reads as empty.
+WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base = {});
 
 // The edits a model error names ("Za: ..." names TargetImpedanceEdit), so the
 // back end can mark them too.
@@ -85,6 +86,10 @@ std::string presetQText(double Q);
 // lines (a one-line read-out shows them with "; " between).
 std::vector<std::pair<std::string_view, std::string>> readOutTexts(
     const TunerResults& results, const std::vector<std::string>& refused);
+
+// The fit read-out: the fitted coil, or why the measurement is no coil;
+// empty without a measurement.
+std::string fitText(const TunerResults& results);
 
 // A read-out's text for a one-line control.
 std::string oneLine(std::string_view text);

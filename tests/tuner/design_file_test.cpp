@@ -26,7 +26,9 @@ class DesignFile : public testing::Test {
                                                   "17 0.33 68\n";
   }
   void TearDown() override { fs::remove_all(dir_); }
-  std::string path(const char* name) const { return (dir_ / name).string(); }
+  // In the form a reopened design gives its measurement's path back: normal,
+  // with the system's separators ("bench\\coil.s1p" on Windows).
+  std::string path(const char* name) const { return (dir_ / name).lexically_normal().string(); }
   fs::path dir_;
 };
 
