@@ -50,10 +50,11 @@ test-sanitize: deps
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/sanitize/lsan.supp:print_suppressions=0 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# libFuzzer over the field text conversions, the measurement readers and
-# antenna_calc's request lines (clang, built apart from the main tree).
+# libFuzzer over the field text conversions, the measurement readers,
+# antenna_calc's request lines, the workbench's design files and its window's
+# field texts (clang, built apart from the main tree).
 # `make fuzz` runs them until stopped, or FUZZ_SECONDS shared between them;
-# `make fuzz-short` is the bounded run for CI, 120 s shared (30 s each). New interesting inputs go to
+# `make fuzz-short` is the bounded run for CI, 120 s shared (24 s each). New interesting inputs go to
 # build-fuzz/corpus*, the committed seeds in fuzz/corpus* are only read.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 0
