@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test package test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
+.PHONY: deps configure build run run-tuner test package test-sanitize fuzz-build fuzz fuzz-short bench pictures contact-sheet screenshots fonts clean
 
 deps:
 	@scripts/install-deps.sh
@@ -19,6 +19,10 @@ build: configure
 
 run: build
 	@scripts/run-design-tool.sh $(BUILD)
+
+# The tuning workbench; ARGS="coil.s1p" or a design file opens it at start.
+run-tuner: build
+	@$(BUILD)/qt/antenna_tuner $(ARGS)
 
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_calculator_screenshots $(BUILD)/screenshots
@@ -110,7 +114,7 @@ contact-sheet: configure
 WINDOWS_BUILD ?= build-windows
 WINDOWS_NATIVE_BUILD ?= $(WINDOWS_BUILD)/native
 NATIVE_RESULT_HASHES = $(abspath $(WINDOWS_BUILD))/native-result-hashes.txt
-.PHONY: windows-configure windows package-windows run-windows screenshots-windows test-windows
+.PHONY: windows-configure windows package-windows run-windows run-tuner-windows screenshots-windows test-windows
 windows-configure:
 	@scripts/install-deps.sh windows
 	@cmake -S . -B $(WINDOWS_BUILD) -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
@@ -134,6 +138,11 @@ package-windows: windows-configure
 # The Windows design tool under wine on the current display.
 run-windows: windows
 	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/win32/antenna_design_tool.exe
+
+# The Windows tuning workbench under wine on the current display.
+run-tuner-windows: windows-configure
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_tuner
+	@scripts/run-windows.sh $(WINDOWS_BUILD) $(WINDOWS_BUILD)/win32/antenna_tuner.exe
 
 # A picture of every page of both Windows programs, drawn under wine on a
 # private Xvfb, into build-windows/screenshots/ (beside `make screenshots`).
