@@ -25,6 +25,7 @@
 #include <QUrl>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "forms/tuner/texts.h"
 #include "logic/tuner/design_file.h"
@@ -34,6 +35,7 @@
 #include "logic/tuner/part_step.h"
 #include "logic/tuner/recent_files.h"
 #include "logic/tuner/sweep_csv.h"
+#include "logic/tuner/window_fields.h"
 #include "plot/svg_writer.h"
 #include "qt/plot_painter.h"
 #include "qt/tuner_window.h"
@@ -87,30 +89,6 @@ bool isDesignPath(const QString& path) {
   return QFileInfo(path).suffix().compare(QStringLiteral("json"), Qt::CaseInsensitive) == 0;
 }
 
-// The fields the window shows; the same pairs as the reading side
-// (tuner_recompute.cpp) except the diameter, which shares side a.
-struct ShownField {
-  const char* control;
-  TunerField field;
-};
-constexpr ShownField kShownFields[] = {
-    {"OutlineSideAEdit", TunerField::kOuterA},
-    {"OutlineSideBEdit", TunerField::kOuterB},
-    {"OutlineDiameterEdit", TunerField::kOuterA},
-    {"CoilTurnsEdit", TunerField::kTurns},
-    {"TraceWidthEdit", TunerField::kWidth},
-    {"TraceSpacingEdit", TunerField::kSpacing},
-    {"CopperThicknessEdit", TunerField::kThickness},
-    {"CoilInductanceEdit", TunerField::kCoilL},
-    {"CoilResistanceEdit", TunerField::kCoilR},
-    {"CoilCapacitanceEdit", TunerField::kCoilC},
-    {"QualityEdit", TunerField::kQ},
-    {"TargetImpedanceEdit", TunerField::kZa},
-    {"FilterInductanceEdit", TunerField::kL0},
-    {"FilterCapacitanceEdit", TunerField::kC0},
-    {"ToleranceEdit", TunerField::kCapacitorTolerancePct},
-};
-
 }  // namespace
 
 QString TunerWindow::openFile(const QString& path) {
@@ -150,7 +128,7 @@ QString TunerWindow::openDesign(const QString& path) {
 QString TunerWindow::saveDesign(const QString& path) {
   // A refused field computes with its last good value; saving that would
   // quietly put a number in the file the user did not type.
-  for (const ShownField& f : kShownFields) {
+  for (const tuner::EditField& f : tuner::kWindowEditFields) {
     const QWidget* field = control(f.control);
     if (field->property("refused").toBool() && !static_cast<const QLineEdit*>(field)->isReadOnly())
       return QFileInfo(path).fileName() + QStringLiteral(": not saved: ") + field->toolTip();
@@ -163,7 +141,7 @@ QString TunerWindow::saveDesign(const QString& path) {
 }
 
 void TunerWindow::showInputs(const tuner::TunerInputs& in) {
-  const auto set = [this](const char* name, const auto& apply) {
+  const auto set = [this](std::string_view name, const auto& apply) {
     QWidget* w = control(name);
     const QSignalBlocker quiet(w);
     apply(w);
@@ -171,7 +149,7 @@ void TunerWindow::showInputs(const tuner::TunerInputs& in) {
   // Side a and the diameter both show the outline's first size: only the
   // one the shape uses gets it, the other keeps what the user left there.
   const bool circle = in.geometry.outline == rf::CoilOutline::Circular;
-  for (const ShownField& f : kShownFields) {
+  for (const tuner::EditField& f : tuner::kWindowEditFields) {
     const std::string_view name = f.control;
     if ((name == "OutlineDiameterEdit" && !circle) || (name == "OutlineSideAEdit" && circle))
       continue;
