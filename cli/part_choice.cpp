@@ -51,10 +51,10 @@ rf::ValueRange defaultRange(PartName part) {
                                 : rf::ValueRange{1e-12, 10e-9};
 }
 
-double bandPct(PartName part, const PartSpec& spec, double a, std::optional<double> b) {
-  const rf::Tolerance ta = toleranceOf(spec, part, a);
+double bandPct(PartName part, const PartRequest& asked, double a, std::optional<double> b) {
+  const rf::Tolerance ta = toleranceOf(asked, part, a);
   if (!b) return ta.halfWidth(a) / a * 100;
-  const rf::Tolerance tb = toleranceOf(spec, part, *b);
+  const rf::Tolerance tb = toleranceOf(asked, part, *b);
   const rf::PartKind kind = partKind(part);
   const double value = rf::parallelValue(kind, a, *b);
   const double low = rf::parallelValue(kind, a - ta.halfWidth(a), *b - tb.halfWidth(*b));
@@ -77,15 +77,15 @@ PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing) {
               "a \"network\" whose parts are fitted already");
   }
   for (PartName part : kAllParts) {
-    PartSpec& spec = choice.parts[at(part)];
-    spec.series = series;
-    spec.tolerance = shared;
-    spec.range = defaultRange(part);
+    PartRequest& asked = choice.parts[at(part)];
+    asked.series = series;
+    asked.tolerance = shared;
+    asked.range = defaultRange(part);
     const std::string name(partKey(part));
     if (!keys.has(name)) continue;
     RequestKeys partKeys(keys.object(name), keys.path(name));
-    spec.series = requestedSeries(partKeys, series);
-    spec.tolerance = requestedTolerance(partKeys, part, shared);
+    asked.series = requestedSeries(partKeys, series);
+    asked.tolerance = requestedTolerance(partKeys, part, shared);
     const std::string rangeKey = "range" + unitSuffix(part);
     if (partKeys.has(rangeKey)) {
       if (!choosing)
@@ -93,10 +93,10 @@ PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing) {
                       "applies when the parts are chosen, not to a \"network\" whose "
                       "parts are fitted already");
       const auto range = partKeys.numbers(rangeKey, 2, true);
-      spec.range = {checkedSI(partKeys, rangeKey, range[0], partUnit(part), false),
+      asked.range = {checkedSI(partKeys, rangeKey, range[0], partUnit(part), false),
                     checkedSI(partKeys, rangeKey, range[1], partUnit(part), false)};
-      if (auto bad = rf::checkValueRange(partKeys.path(rangeKey), spec.series, spec.range.min_SI,
-                                         spec.range.max_SI))
+      if (auto bad = rf::checkValueRange(partKeys.path(rangeKey), asked.series, asked.range.min_SI,
+                                         asked.range.max_SI))
         throw RequestError(*bad);
     }
     partKeys.finish();
@@ -104,9 +104,9 @@ PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing) {
   return choice;
 }
 
-rf::Tolerance toleranceOf(const PartSpec& spec, PartName part, double value_SI) {
-  if (spec.tolerance) return *spec.tolerance;
-  return rf::defaultTolerance(partKind(part), value_SI, spec.series);
+rf::Tolerance toleranceOf(const PartRequest& asked, PartName part, double value_SI) {
+  if (asked.tolerance) return *asked.tolerance;
+  return rf::defaultTolerance(partKind(part), value_SI, asked.series);
 }
 
 std::string toleranceText(const rf::Tolerance& tolerance, PartName part) {
@@ -165,8 +165,8 @@ ChosenParts chooseParts(const rf::Network& targets, const PartChoiceKeys& keys) 
       fitted = {{0}, 0};
       continue;
     }
-    const PartSpec& spec = keys.parts[at(part)];
-    const rf::SeriesValues values(spec.series, spec.range);
+    const PartRequest& asked = keys.parts[at(part)];
+    const rf::SeriesValues values(asked.series, asked.range);
     chosen.choices[at(part)] = rf::chooseStandardValue(partKind(part), target, values, keys.pairs);
     const rf::StandardChoice& c = *chosen.choices[at(part)];
     if (c.pair)
@@ -185,7 +185,7 @@ nlohmann::ordered_json choicesJson(const ChosenParts& chosen, const PartChoiceKe
   for (PartName part : kAllParts) {
     const std::string suffix = unitSuffix(part);
     const double unit = partUnit(part);
-    const PartSpec& spec = keys.parts[at(part)];
+    const PartRequest& asked = keys.parts[at(part)];
     nlohmann::ordered_json row;
     const auto& choice = chosen.choices[at(part)];
     if (!choice) {
@@ -195,19 +195,19 @@ nlohmann::ordered_json choicesJson(const ChosenParts& chosen, const PartChoiceKe
       continue;
     }
     row["target" + suffix] = choice->target_SI / unit;
-    row["series"] = rf::eSeriesName(spec.series);
+    row["series"] = rf::eSeriesName(asked.series);
     row["single" + suffix] = tidy(choice->single_SI / unit);
     row["single_error_pct"] = choice->single_error_rel * 100;
-    row["single_tolerance"] = toleranceText(toleranceOf(spec, part, choice->single_SI), part);
-    row["single_band_pct"] = bandPct(part, spec, choice->single_SI, std::nullopt);
+    row["single_tolerance"] = toleranceText(toleranceOf(asked, part, choice->single_SI), part);
+    row["single_band_pct"] = bandPct(part, asked, choice->single_SI, std::nullopt);
     if (choice->pair) {
       const rf::PairChoice& p = *choice->pair;
       row["pair" + suffix] = {tidy(p.first_SI / unit), tidy(p.second_SI / unit)};
       row["pair_value" + suffix] = tidy(p.value_SI / unit);
       row["pair_error_pct"] = p.error_rel * 100;
-      row["pair_tolerance"] = {toleranceText(toleranceOf(spec, part, p.first_SI), part),
-                               toleranceText(toleranceOf(spec, part, p.second_SI), part)};
-      row["pair_band_pct"] = bandPct(part, spec, p.first_SI, p.second_SI);
+      row["pair_tolerance"] = {toleranceText(toleranceOf(asked, part, p.first_SI), part),
+                               toleranceText(toleranceOf(asked, part, p.second_SI), part)};
+      row["pair_band_pct"] = bandPct(part, asked, p.first_SI, p.second_SI);
     }
     out[std::string(partKey(part))] = std::move(row);
   }

@@ -32,14 +32,14 @@
 
 namespace antenna::cli {
 
-struct PartSpec {
+struct PartRequest {
   rf::ESeries series = rf::ESeries::E24;
   std::optional<rf::Tolerance> tolerance;  // as given; else the series' grade per value
   rf::ValueRange range;
 };
 
 struct PartChoiceKeys {
-  std::array<PartSpec, 3> parts;  // by PartName
+  std::array<PartRequest, 3> parts;  // by PartName
   bool pairs = true;
 };
 
@@ -48,7 +48,7 @@ struct PartChoiceKeys {
 // ranges are refused as meaningless.
 PartChoiceKeys requestedPartChoice(RequestKeys& keys, bool choosing);
 
-rf::Tolerance toleranceOf(const PartSpec& spec, PartName part, double value_SI);
+rf::Tolerance toleranceOf(const PartRequest& asked, PartName part, double value_SI);
 // "+-5 %", "+-0.5 pF", "+-1 % +-0.1 pF".
 std::string toleranceText(const rf::Tolerance& tolerance, PartName part);
 

@@ -61,9 +61,9 @@ std::vector<Varied> variedValues(const FittedNetwork& fitted, const PartChoiceKe
   for (PartName part : kAllParts) {
     const FittedPart& values = fitted.fitted[static_cast<std::size_t>(part)];
     if (values.total_SI == 0) continue;  // not fitted
-    const PartSpec& spec = choice.parts[static_cast<std::size_t>(part)];
+    const PartRequest& asked = choice.parts[static_cast<std::size_t>(part)];
     for (double value : values.values_SI) {
-      const rf::Tolerance tolerance = toleranceOf(spec, part, value);
+      const rf::Tolerance tolerance = toleranceOf(asked, part, value);
       const std::string unitKey = part == PartName::Rext ? "value_ohm" : "value_pF";
       const std::string valueText =
           rf::plainNumber(value / partUnit(part), 6) + (part == PartName::Rext ? " Ohm" : " pF");

@@ -43,26 +43,26 @@ Text label(Point at, std::string text, double size, Color color, HAnchor h, VAnc
   return t;
 }
 
-// The ticks of an axis spec along `length_px` pixels, with their range.
+// The ticks of an axis plan along `length_px` pixels, with their range.
 struct Laid {
   double lo = 0;
   double hi = 1;
   Ticks ticks;
 };
 
-Laid layTicks(const AxisSpec& spec, int maxCount) {
+Laid layTicks(const AxisPlan& plan, int maxCount) {
   Laid laid;
-  double lo = spec.lo, hi = spec.hi;
+  double lo = plan.lo, hi = plan.hi;
   if (!std::isfinite(lo) || !std::isfinite(hi)) lo = 0, hi = 1;
   if (lo > hi) std::swap(lo, hi);
-  if (spec.step > 0) {
-    if (hi == lo) lo -= spec.step, hi += spec.step;
+  if (plan.step > 0) {
+    if (hi == lo) lo -= plan.step, hi += plan.step;
     laid.lo = lo;
     laid.hi = hi;
     // Multiples of the step that keep the ends (30 degrees: 45, 90) when the axis
     // is too short for every one.
     for (double multiple : {1.0, 1.5, 3.0, 6.0, 12.0, 1e300}) {
-      const double step = spec.step * multiple;
+      const double step = plan.step * multiple;
       laid.ticks.step = step;
       laid.ticks.decimals = 0;
       laid.ticks.values.clear();
@@ -72,13 +72,13 @@ Laid layTicks(const AxisSpec& spec, int maxCount) {
     }
     return laid;
   }
-  if (spec.widen) {
-    Scale s = niceScale(lo, hi, maxCount, spec.min_step);
+  if (plan.widen) {
+    Scale s = niceScale(lo, hi, maxCount, plan.min_step);
     laid.lo = s.lo;
     laid.hi = s.hi;
     laid.ticks = std::move(s.ticks);
   } else {
-    laid.ticks = niceTicks(lo, hi, maxCount, spec.min_step);
+    laid.ticks = niceTicks(lo, hi, maxCount, plan.min_step);
     if (hi == lo) {
       // niceTicks widened an empty range around its value; follow it.
       if (!laid.ticks.values.empty()) {
@@ -107,9 +107,9 @@ double widest(const std::vector<std::string>& labels, double size) {
 
 // The y ticks for a plot height: about one per 45 pixels; a fixed step
 // (angles) down to one per 18.
-Laid layY(const AxisSpec& spec, double height) {
-  const double spacing = spec.step > 0 ? 18 : 45;
-  return layTicks(spec, std::max(2, static_cast<int>(height / spacing) + 1));
+Laid layY(const AxisPlan& plan, double height) {
+  const double spacing = plan.step > 0 ? 18 : 45;
+  return layTicks(plan, std::max(2, static_cast<int>(height / spacing) + 1));
 }
 
 }  // namespace
@@ -283,17 +283,17 @@ std::string axisTitle(const std::string& title, const std::string& unit) {
   return unit.empty() ? title : title + " (" + unit + ")";
 }
 
-double xAxisRoom(const Theme& theme, const AxisSpec& x) {
+double xAxisRoom(const Theme& theme, const AxisPlan& x) {
   return x.labels ? kTick_px + 3 + theme.font_px * 1.1 + 6 + theme.axis_title_px * 1.2 + 4 : 10;
 }
 
-double yAxisRoom(const Theme& theme, const AxisSpec& y, double height) {
+double yAxisRoom(const Theme& theme, const AxisPlan& y, double height) {
   const Laid laid = layY(y, height);
   return kTick_px + 4 + widest(tickLabels(laid.ticks), theme.font_px) + 8 +
          theme.axis_title_px * 1.2;
 }
 
-AxisSpec frequencyAxis(const Wording& words, const std::vector<std::vector<double>>& f_Hz) {
+AxisPlan frequencyAxis(const Wording& words, const std::vector<std::vector<double>>& f_Hz) {
   std::optional<std::pair<double, double>> range;
   for (const auto& f : f_Hz) {
     if (const auto r = finiteRange(f)) {
@@ -302,7 +302,7 @@ AxisSpec frequencyAxis(const Wording& words, const std::vector<std::vector<doubl
                   : *r;
     }
   }
-  AxisSpec x;
+  AxisPlan x;
   x.title = words.frequency;
   x.unit = "MHz";
   x.lo = range ? range->first / 1e6 : 10;
@@ -311,8 +311,8 @@ AxisSpec frequencyAxis(const Wording& words, const std::vector<std::vector<doubl
   return x;
 }
 
-std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, const AxisSpec& xs,
-                              const AxisSpec& ys, const AxisSpec* y2s, double minLeft) {
+std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, const AxisPlan& xs,
+                              const AxisPlan& ys, const AxisPlan* y2s, double minLeft) {
   const double top = 10;
   const double bottom = xAxisRoom(theme, xs);
   const double height = std::max(20.0, outer.height - top - bottom);
@@ -347,7 +347,7 @@ std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, co
   }
 
   panel.x = {x.lo, x.hi, a.x, a.right(), xs.title, xs.unit};
-  auto yAxis = [&](const Laid& l, const AxisSpec& s) {
+  auto yAxis = [&](const Laid& l, const AxisPlan& s) {
     return s.inverted ? Axis{l.lo, l.hi, a.y, a.bottom(), s.title, s.unit}
                       : Axis{l.lo, l.hi, a.bottom(), a.y, s.title, s.unit};
   };
@@ -402,7 +402,7 @@ std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, co
               fitText(axisTitle(xs.title, xs.unit), theme.axis_title_px, a.width),
               theme.axis_title_px, theme.text, HAnchor::Middle, VAnchor::Top));
   }
-  auto yTitle = [&](const AxisSpec& s, bool onRight) {
+  auto yTitle = [&](const AxisPlan& s, bool onRight) {
     // A title longer than the plot is high is set smaller, then shortened.
     const std::string full = axisTitle(s.title, s.unit);
     const double size = estimateTextWidth_px(full, theme.axis_title_px) <= a.height

@@ -5,7 +5,7 @@
 // builders (smith_chart.h, impedance_chart.h, ...) only choose and arrange them.
 //   Figure f = startFigure(options);  Theme t = themeFor(options);
 //   double top = addHeading(f, t, "Return loss", {"at 13.56 MHz: 26.2 dB"});
-//   auto k = addCartesianPanel(f, t, {0, top, 720, 480 - top}, xSpec, ySpec);
+//   auto k = addCartesianPanel(f, t, {0, top, 720, 480 - top}, xPlan, yPlan);
 //   addCurve(f, k, trace, {blue, 2}, false);
 #include <complex>
 #include <cstddef>
@@ -59,7 +59,7 @@ double addHeading(Figure& figure, const Theme& theme, const std::string& title,
 std::vector<std::string> wrapNotes(const Theme& theme, const std::vector<std::string>& notes,
                                    double width_px);
 
-struct AxisSpec {
+struct AxisPlan {
   std::string title;
   std::string unit;
   double lo = 0;
@@ -81,19 +81,19 @@ std::string axisTitle(const std::string& title, const std::string& unit);
 // grid, frame, ticks and titles and returns its index in figure.panels.
 // Panels stacked over one another pass the widest room any of them needs
 // (yAxisRoom) as minLeft so that their frequency axes line up.
-std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, const AxisSpec& x,
-                              const AxisSpec& y, const AxisSpec* y2 = nullptr, double minLeft = 0);
+std::size_t addCartesianPanel(Figure& figure, const Theme& theme, Rect outer, const AxisPlan& x,
+                              const AxisPlan& y, const AxisPlan* y2 = nullptr, double minLeft = 0);
 
 // The room left of a plot area that a y axis's labels and title take for a
 // plot of that height.
-double yAxisRoom(const Theme& theme, const AxisSpec& y, double height);
+double yAxisRoom(const Theme& theme, const AxisPlan& y, double height);
 
 // The height a panel's x labels and title take under its plot area.
-double xAxisRoom(const Theme& theme, const AxisSpec& x);
+double xAxisRoom(const Theme& theme, const AxisPlan& x);
 
 // The frequency axis in MHz over the sweeps' range (10 to 17 MHz when none
 // has a finite frequency), exactly as swept.
-AxisSpec frequencyAxis(const Wording& words, const std::vector<std::vector<double>>& f_Hz);
+AxisPlan frequencyAxis(const Wording& words, const std::vector<std::vector<double>>& f_Hz);
 
 // A text's box on the canvas before rotation, from the estimated width.
 Rect textBox(const Text& text);

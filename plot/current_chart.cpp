@@ -75,7 +75,7 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
   double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
   top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, legend);
 
-  AxisSpec y;
+  AxisPlan y;
   y.title = w.current;
   y.unit = "mA/V";
   y.lo = 0;

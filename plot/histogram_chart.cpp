@@ -77,12 +77,12 @@ Figure histogramChart(const HistogramData& data, const ChartOptions& options) {
   std::size_t tallest = 0;
   for (std::size_t c : bins.counts) tallest = std::max(tallest, c);
 
-  AxisSpec x;
+  AxisPlan x;
   x.title = data.quantity;
   x.unit = data.unit;
   x.lo = lo;
   x.hi = hi;
-  AxisSpec y;
+  AxisPlan y;
   y.title = w.count;
   y.lo = 0;
   y.hi = std::max<double>(1, static_cast<double>(tallest) * 1.12);  // room for the labels

@@ -79,15 +79,15 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
   }
   double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
   top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, legend);
-  const AxisSpec x = frequencyAxis(w, frequencies);
-  AxisSpec upperX = x;
+  const AxisPlan x = frequencyAxis(w, frequencies);
+  AxisPlan upperX = x;
   upperX.labels = false;
-  AxisSpec m;
+  AxisPlan m;
   m.title = w.impedance_magnitude;
   m.unit = "\u03a9";
   m.lo = 0;
   m.hi = top_ohm > 0 ? top_ohm : 100;
-  AxisSpec p;
+  AxisPlan p;
   p.title = w.phase;
   p.unit = "\u00b0";
   p.lo = beyondQuarter ? -180 : -90;

@@ -59,7 +59,7 @@ Figure returnLossChart(const ReturnLossData& data, const ChartOptions& options) 
 
   double top = addHeading(figure, theme, title, wrapNotes(theme, notes, options.width_px));
   top += addLegendRow(figure, theme, {14, top}, options.width_px - 28, sweepLegend(data.sweeps));
-  AxisSpec y;
+  AxisPlan y;
   y.title = w.return_loss;
   y.unit = "dB";
   y.lo = highest;

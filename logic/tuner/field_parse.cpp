@@ -13,7 +13,7 @@ namespace {
 enum class Family { kHenry, kFarad, kOhm, kHertz, kMetre, kPercent, kPlain };
 enum class Rule { kPositive, kNonNegative, kPercent, kCount };
 
-struct FieldSpec {
+struct FieldFacts {
   std::string_view name;
   std::string_view unit;  // of a bare number, as shown
   double unit_SI;         // its size in SI
@@ -28,7 +28,7 @@ struct FieldSpec {
 // file holds any seed a field accepts.
 constexpr double kLargestSeed = 9007199254740991.0;
 
-FieldSpec spec(TunerField field) {
+FieldFacts factsOf(TunerField field) {
   switch (field) {
     case TunerField::kCoilL:
       return {"L", "nH", 1e-9, Family::kHenry, Rule::kPositive, 0, 0, "635.61"};
@@ -146,7 +146,7 @@ std::optional<std::pair<double, std::size_t>> prefix(std::string_view word) {
 }
 
 // SI size of the unit word; nothing when the field takes no such unit.
-std::optional<double> unitFactor(const FieldSpec& s, std::string_view word) {
+std::optional<double> unitFactor(const FieldFacts& s, std::string_view word) {
   if (word.empty()) return s.unit_SI;
   if (s.family == Family::kPercent || s.family == Family::kPlain)
     return isBase(s.family, word) ? std::optional(s.unit_SI) : std::nullopt;
@@ -159,13 +159,13 @@ std::optional<double> unitFactor(const FieldSpec& s, std::string_view word) {
   return std::nullopt;
 }
 
-std::string shown(double value_SI, const FieldSpec& s) {
+std::string shown(double value_SI, const FieldFacts& s) {
   std::string text = rf::plainNumber(value_SI / s.unit_SI, 6);
   if (!s.unit.empty()) text += (s.unit == "%" ? "" : " ") + std::string(s.unit);
   return text;
 }
 
-std::string notANumber(const FieldSpec& s, std::string_view text) {
+std::string notANumber(const FieldFacts& s, std::string_view text) {
   std::string example(s.example);
   if (!s.unit.empty())
     example += " or " + example + (s.unit == "%" ? "" : " ") + std::string(s.unit);
@@ -176,14 +176,14 @@ std::string notANumber(const FieldSpec& s, std::string_view text) {
 }  // namespace
 
 std::string_view fieldName(TunerField field) {
-  return spec(field).name;
+  return factsOf(field).name;
 }
 std::string_view fieldUnit(TunerField field) {
-  return spec(field).unit;
+  return factsOf(field).unit;
 }
 
 std::optional<std::string> checkFieldValue(TunerField field, double v) {
-  const FieldSpec s = spec(field);
+  const FieldFacts s = factsOf(field);
   if (!std::isfinite(v)) return std::string(s.name) + ": must be a finite number";
   const std::string got = " (got " + shown(v, s) + ")";
   switch (s.rule) {
@@ -206,7 +206,7 @@ std::optional<std::string> checkFieldValue(TunerField field, double v) {
 }
 
 FieldValue parseField(TunerField field, std::string_view raw) {
-  const FieldSpec s = spec(field);
+  const FieldFacts s = factsOf(field);
   const std::string_view text = trim(raw);
   if (text.empty())
     return {std::nullopt,

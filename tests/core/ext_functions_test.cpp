@@ -95,7 +95,7 @@ TEST_F(ExtFunctionsTest, LnMatchesTheLibraryBitForBit) {
   }
 }
 
-// ln x as specified is (ln 2) * log2 x with ln 2 rounded to extended, in one
+// ln x as the core computes it is (ln 2) * log2 x with ln 2 rounded to extended, in one
 // operation: within one unit in the last place of that product, worked out in
 // quad precision. (The rounded ln 2 alone is up to 0.6 of a unit away from
 // the true ln x, so the true value is not the yardstick.)
@@ -177,7 +177,7 @@ TEST_F(ExtFunctionsTest, ExpFollowsTheStepsOneByOne) {
   }
 }
 
-// e^x as specified is 2^t with t = x * log2(e) rounded to extended: within one
+// e^x as the core computes it is 2^t with t = x * log2(e) rounded to extended: within one
 // unit in the last place of 2^t worked out in quad precision, subnormal results
 // included.
 TEST_F(ExtFunctionsTest, ExpIsWithinOneUlpOfTwoToTheRoundedT) {

@@ -107,7 +107,7 @@ class ReportFormsTest : public QObject {
     QVERIFY2(shown != antenna::qt::windowFont(), "the report is in the window font");
   }
 
-  void fixedPromptLooksAsSpecified() {
+  void fixedPromptHasItsFixedLook() {
     Seen seen;
     ModalProbe probe([&](QMessageBox* box) {
       seen = read(box);
@@ -206,7 +206,7 @@ class ReportFormsTest : public QObject {
     QCOMPARE(seen.text, shown);
   }
 
-  void errorReportLooksAsSpecified() {
+  void errorReportHasItsFixedLook() {
     Seen seen;
     ModalProbe probe([&](QMessageBox* box) {
       seen = read(box);
