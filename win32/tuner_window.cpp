@@ -13,8 +13,8 @@
 #include "forms/tuner/window_arrangement.h"
 #include "win32/controls/accessible_name.h"
 #include "win32/controls/bundled_fonts.h"
-#include "win32/controls/first_frame.h"
 #include "win32/controls/handler_guard.h"
+#include "win32/controls/message_loop.h"
 #include "win32/controls/regional_settings.h"
 #include "win32/controls/wide_text.h"
 #include "win32/plot_painter.h"
@@ -407,22 +407,12 @@ bool TunerWindow::translateKeyboard(MSG& message) {
 }
 
 int TunerWindow::run() {
-  MSG message;
-  BOOL got;
-  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
-    if (got == -1) return 1;
-    if (translateKeyboard(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
+  return runMessageLoop([this](MSG& message) { return translateKeyboard(message); });
 }
 
 int TunerWindow::showAndRun(const wchar_t* commandLine, int show) {
-  ShowWindow(window_, show);
-  UpdateWindow(window_);
-  if (firstFrameRequested(commandLine)) return finishFirstFrame(window_);
-  return run();
+  return showAndRunMessages(window_, commandLine, show,
+                            [this](MSG& message) { return translateKeyboard(message); });
 }
 
 LRESULT CALLBACK TunerWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

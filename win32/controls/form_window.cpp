@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/arithmetic_environment.h"
-#include "win32/controls/first_frame.h"
+#include "win32/controls/message_loop.h"
 #include "win32/controls/regional_settings.h"
 #include "win32/controls/wide_text.h"
 
@@ -127,22 +127,12 @@ bool FormWindow::translateKeyboard(MSG& message) {
 }
 
 int FormWindow::run() {
-  MSG message;
-  BOOL got;
-  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
-    if (got == -1) return 1;
-    if (translateKeyboard(message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  return static_cast<int>(message.wParam);
+  return runMessageLoop([this](MSG& message) { return translateKeyboard(message); });
 }
 
 int FormWindow::showAndRun(const wchar_t* commandLine, int show) {
-  ShowWindow(window_, show);
-  UpdateWindow(window_);
-  if (firstFrameRequested(commandLine)) return finishFirstFrame(window_);
-  return run();
+  return showAndRunMessages(window_, commandLine, show,
+                            [this](MSG& message) { return translateKeyboard(message); });
 }
 
 }  // namespace antenna::win32
