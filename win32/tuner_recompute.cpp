@@ -109,17 +109,17 @@ void TunerWindow::recompute() {
 
   // Each plot draws the results again at its own size, titled in the window's language.
   const auto plot = [&](std::string_view name, ft::TextId title,
-                        plot::Figure tuner::TunerResults::*figure) {
+                        tuner::TunerPlot which) {
     PlotView::of(control(name))->setBuilder([=](SIZE size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
-      tuner::drawPlots(*in, *r, plotOptions(size, title, language));
-      return (*r).*figure;
+      tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));
+      return tuner::figureOf(*r, which);
     });
   };
-  plot("SmithPlot", ft::TextId::kSmithPlotTitle, &tuner::TunerResults::smith);
-  plot("ImpedancePlot", ft::TextId::kImpedancePlotTitle, &tuner::TunerResults::impedance);
-  plot("ReturnLossPlot", ft::TextId::kReturnLossPlotTitle, &tuner::TunerResults::return_loss);
-  plot("CurrentPlot", ft::TextId::kCurrentPlotTitle, &tuner::TunerResults::current);
+  plot("SmithPlot", ft::TextId::kSmithPlotTitle, tuner::TunerPlot::kSmith);
+  plot("ImpedancePlot", ft::TextId::kImpedancePlotTitle, tuner::TunerPlot::kImpedance);
+  plot("ReturnLossPlot", ft::TextId::kReturnLossPlotTitle, tuner::TunerPlot::kReturnLoss);
+  plot("CurrentPlot", ft::TextId::kCurrentPlotTitle, tuner::TunerPlot::kCurrent);
 }
 
 }  // namespace antenna::win32

@@ -126,10 +126,7 @@ std::string inlineSvg(const plot::Figure& figure) {
 }  // namespace
 
 std::string plotSvg(const TunerResults& r, TunerPlot which) {
-  const plot::Figure& f = which == TunerPlot::kSmith        ? r.smith
-                          : which == TunerPlot::kImpedance  ? r.impedance
-                          : which == TunerPlot::kReturnLoss ? r.return_loss
-                                                            : r.current;
+  const plot::Figure& f = figureOf(r, which);
   return f.items.empty() ? std::string() : plot::toSvg(f);
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "logic/tuner/tuner_inputs.h"
+#include "logic/tuner/tuner_plots.h"
 #include "logic/tuner/tuner_results.h"
 
 namespace antenna::tuner {
@@ -18,7 +19,6 @@ std::string htmlReport(const TunerInputs& inputs, const TunerResults& results,
                        std::string_view title);
 
 // A plot as a standalone SVG file (plot::toSvg); empty when the plot is.
-enum class TunerPlot { kSmith, kImpedance, kReturnLoss, kCurrent };
 std::string plotSvg(const TunerResults& results, TunerPlot which);
 
 }  // namespace antenna::tuner

@@ -12,6 +12,20 @@
 
 namespace antenna::tuner {
 
+enum class TunerPlot { kSmith, kImpedance, kReturnLoss, kCurrent };
+inline constexpr TunerPlot kAllTunerPlots[] = {TunerPlot::kSmith, TunerPlot::kImpedance,
+                                               TunerPlot::kReturnLoss, TunerPlot::kCurrent};
+
+// The results' figure of that plot.
+const plot::Figure& figureOf(const TunerResults& results, TunerPlot which);
+plot::Figure& figureOf(TunerResults& results, TunerPlot which);
+
+// Fills the one figure of `which`, so a window that redraws one plot at its
+// new size builds only that chart. A chart the plot library refuses stays
+// empty and a note says which.
+void drawPlot(const TunerInputs& inputs, TunerResults& results, TunerPlot which,
+              const plot::ChartOptions& options);
+
 // Fills results.smith ... results.current from results.sweep, spread and the
 // inputs' measurement. A chart the plot library refuses stays empty and a note
 // says which.
