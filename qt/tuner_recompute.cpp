@@ -106,7 +106,7 @@ void TunerWindow::recompute() {
   entries.preset = choice("PresetChoice");
   entries.series = choice("PartSeriesChoice");
   entries.pairs = static_cast<QCheckBox*>(control("ParallelPairsCheck"))->isChecked();
-  tuner::WindowReading reading = tuner::readWindow(entries, base_);
+  tuner::WindowReading reading = tuner::readWindow(entries, document_.base());
 
   // A preset's Q stands in the Q field, read-only; Custom Q reads the field.
   QLineEdit* quality = edit("QualityEdit");
@@ -145,12 +145,10 @@ void TunerWindow::recompute() {
     }
   }
 
-  inputs_ = in;
-  results_ = r;
+  document_.computed(in, r);
 
   // Each plot draws the results again at its own size, titled in the window's language.
-  const auto plot = [&](std::string_view name, ft::TextId title,
-                        tuner::TunerPlot which) {
+  const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     static_cast<PlotView*>(control(name))->setBuilder([=](QSize size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
       tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));

@@ -33,6 +33,14 @@ namespace ft = forms::tuner;
 
 namespace {
 
+// The part under the read-out's cursor position `at` (in UTF-16 units, the
+// model counts UTF-8 bytes); none off the parts.
+std::optional<tuner::TunerPart> partAt(const QLineEdit* readOut, int at) {
+  const QString text = readOut->text();
+  const qsizetype before = std::clamp<qsizetype>(at, 0, text.size());
+  return ft::partAtTextPosition(text.toStdString(), std::size_t(text.left(before).toUtf8().size()));
+}
+
 QString qtText(ft::TextId id, ft::Language language) {
   const std::string_view t = ft::text(id, language);
   return QString::fromUtf8(t.data(), qsizetype(t.size()));
@@ -237,17 +245,17 @@ void TunerWindow::connectInputs() {
     QWidget* widget = controls_.at(row.name);
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && !edit->isReadOnly())
       connect(edit, &QLineEdit::textChanged, this, [this] {
-        modified_ = true;
+        document_.markModified();
         recompute();
       });
     else if (auto* combo = qobject_cast<QComboBox*>(widget))
       connect(combo, &QComboBox::currentIndexChanged, this, [this] {
-        modified_ = true;
+        document_.markModified();
         recompute();
       });
     else if (auto* check = qobject_cast<QCheckBox*>(widget))
       connect(check, &QCheckBox::toggled, this, [this] {
-        modified_ = true;
+        document_.markModified();
         recompute();
       });
   }
@@ -313,7 +321,7 @@ bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
                         : key->key() == Qt::Key_PageDown ? -3
                                                          : 0;
       if (steps != 0 && key->modifiers() == Qt::NoModifier) {
-        if (const auto part = partAt(readOut->cursorPosition())) {
+        if (const auto part = partAt(readOut, readOut->cursorPosition())) {
           const int at = readOut->cursorPosition();
           stepPart(*part, steps);
           readOut->setCursorPosition(at);  // stay on that part for the next step
@@ -327,7 +335,7 @@ bool TunerWindow::eventFilter(QObject* watched, QEvent* event) {
       const int steps = wheelAngle_ / QWheelEvent::DefaultDeltasPerStep;
       wheelAngle_ -= steps * QWheelEvent::DefaultDeltasPerStep;
       if (steps != 0)
-        if (const auto part = partAt(at)) {
+        if (const auto part = partAt(readOut, at)) {
           stepPart(*part, steps);
           readOut->setCursorPosition(at);
         }

@@ -29,6 +29,7 @@
 #include "forms/tuner/arrangement.h"
 #include "forms/tuner/language.h"
 #include "forms/tuner/text_ids.h"
+#include "forms/tuner/tuner_document.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "logic/tuner/tuner_results.h"
 
@@ -79,10 +80,10 @@ class TunerWindow : public QMainWindow {
   // The recent files, newest first (QSettings "recentFiles").
   QStringList recentFiles() const;
   // As the window computed them last.
-  const tuner::TunerInputs& inputs() const { return *inputs_; }
-  const tuner::TunerResults& results() const { return *results_; }
+  const tuner::TunerInputs& inputs() const { return document_.inputs(); }
+  const tuner::TunerResults& results() const { return document_.results(); }
   // Whether the design changed since it was opened or saved (or the window opened).
-  bool isModified() const { return modified_; }
+  bool isModified() const { return document_.isModified(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -102,11 +103,13 @@ class TunerWindow : public QMainWindow {
   // The typical road's values in the fields and choices, so the window opens
   // on a matched antenna (tuner_recompute.cpp). Before connectInputs().
   void setStartTexts();
-  // Shows every input of `inputs` in the fields and choices, without a
-  // recompute per field (tuner_files.cpp).
-  void showInputs(const tuner::TunerInputs& inputs);
+  // Shows the entries in the fields and choices, without a recompute per
+  // field; an edit the entries have no text for keeps its own (tuner_files.cpp).
+  void showEntries(const tuner::WindowEntries& entries);
   // The dialog-driven commands: a refusal shows in a message box titled `title`.
   void report(forms::tuner::TextId title, const QString& error);
+  // Where the file dialogs start: the document's folder.
+  QString documentFolder() const;
   void openMeasurementFromDialog();
   void openDesignFromDialog();
   void saveDesignFromDialog();
@@ -117,8 +120,6 @@ class TunerWindow : public QMainWindow {
   void remember(const QString& path);
   void forget(const QString& path);
   void fillRecentMenu();
-  // The part under the read-out's text position `at`; none off the parts.
-  std::optional<tuner::TunerPart> partAt(int at) const;
 
   forms::tuner::Language language_;
   forms::tuner::Arrangement arrangement_;
@@ -132,16 +133,11 @@ class TunerWindow : public QMainWindow {
   QAction* english_ = nullptr;
   // The topology the Za field's text was last defaulted for.
   int zaTopology_ = 0;
-  // What the fields do not hold: the measurement, stepped parts, sweep and
-  // spread settings; a design opened replaces it. recompute() starts from it.
-  tuner::TunerInputs base_;
-  std::shared_ptr<const tuner::TunerInputs> inputs_;
-  std::shared_ptr<const tuner::TunerResults> results_;
-  // The design or measurement last opened or saved: names exports and the report.
-  QString documentPath_;
+  // What the fields do not hold, what the window computed last, and the
+  // file the design belongs to; recompute() starts from its base.
+  forms::tuner::TunerDocument document_;
   QMenu* recentMenu_ = nullptr;
-  int wheelAngle_ = 0;
-  bool modified_ = false;  // eighths of a degree not yet a step (fine-grained wheels)
+  int wheelAngle_ = 0;  // eighths of a degree not yet a step (fine-grained wheels)
 };
 
 }  // namespace antenna::qt
