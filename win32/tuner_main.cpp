@@ -11,5 +11,6 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int show) {
   antenna::win32::startProgram();
   antenna::win32::TunerWindow window;
   window.setClientSize(1008, 652);
+  window.openCommandLine(commandLine);  // antenna_tuner coil.s1p
   return window.showAndRun(commandLine, show);
 }

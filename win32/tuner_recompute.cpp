@@ -82,7 +82,7 @@ void TunerWindow::recompute() {
   entries.preset = selection(control("PresetChoice"));
   entries.series = selection(control("PartSeriesChoice"));
   entries.pairs = SendMessageW(control("ParallelPairsCheck"), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  const tuner::WindowReading reading = tuner::readWindow(entries);
+  const tuner::WindowReading reading = tuner::readWindow(entries, document_.base());
 
   // A preset's Q stands in the Q field, read-only; Custom Q reads the field.
   HWND quality = control("QualityEdit");
@@ -102,14 +102,20 @@ void TunerWindow::recompute() {
       if (!readOnly && refusal(name).empty()) markField(name, error);
     }
 
-  for (const auto& [name, text] : tuner::readOutTexts(*r, reading.refused)) {
+  auto texts = tuner::readOutTexts(*r, reading.refused);
+  // The measurement's own read-outs: its file and the coil fitted to it.
+  texts.emplace_back("MeasurementFileReadOut",
+                     in->measurement ? in->measurement->path : std::string());
+  texts.emplace_back("FitReadOut", tuner::fitText(*r));
+  for (const auto& [name, text] : texts) {
     const bool multiLine = (GetWindowLongPtrW(control(name), GWL_STYLE) & ES_MULTILINE) != 0;
     setText(name, multiLine ? text : tuner::oneLine(text));
   }
 
+  document_.computed(in, r);
+
   // Each plot draws the results again at its own size, titled in the window's language.
-  const auto plot = [&](std::string_view name, ft::TextId title,
-                        tuner::TunerPlot which) {
+  const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     PlotView::of(control(name))->setBuilder([=](SIZE size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
       tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));

@@ -1,6 +1,7 @@
 #include "win32/tuner_window.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -30,18 +31,6 @@ constexpr wchar_t kTunerClass[] = L"AntennaTunerWindow";
 // window's own background must be painted beneath it.
 constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
 constexpr int kFirstControlId = 100;
-
-enum MenuCommand : UINT {
-  kOpenMeasurementCommand = 1001,
-  kOpenDesignCommand,
-  kSaveDesignCommand,
-  kExportPlotsCommand,
-  kExportSweepCommand,
-  kExportReportCommand,
-  kQuitCommand,
-  kChineseCommand,
-  kEnglishCommand,
-};
 
 std::wstring wideText(ft::TextId id, ft::Language language) {
   return wideFromUtf8(ft::text(id, language));
@@ -104,6 +93,10 @@ TunerWindow::TunerWindow() : language_(userLanguage()), arrangement_(ft::tunerAr
   setStartTexts();
   placeControls();
   recompute();
+  DragAcceptFiles(window_, TRUE);
+  // Arrow and page keys and the wheel on the parts step the part under the caret or mouse.
+  SetWindowSubclass(control("StandardPartsReadOut"), &TunerWindow::partsProcedure, 1,
+                    reinterpret_cast<DWORD_PTR>(this));
   // Windows starts threads at 53-bit precision, and creating windows may load
   // code that changes the x87 settings: the calculations' settings come back.
   if (!arithmeticIsClean()) establishArithmetic();
@@ -190,18 +183,18 @@ void TunerWindow::applyTexts() {
   const auto item = [&](HMENU menu, UINT id, ft::TextId text, bool enabled) {
     AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), id, wideText(text, language_).c_str());
   };
-  // The file commands belong to the model's files; until they are wired
-  // they show what will be there and do nothing.
-  item(file, kOpenMeasurementCommand, ft::TextId::kMenuOpenMeasurement, false);
-  item(file, kOpenDesignCommand, ft::TextId::kMenuOpenDesign, false);
-  item(file, kSaveDesignCommand, ft::TextId::kMenuSaveDesign, false);
+  item(file, kOpenMeasurementCommand, ft::TextId::kMenuOpenMeasurement, true);
+  item(file, kOpenDesignCommand, ft::TextId::kMenuOpenDesign, true);
+  item(file, kSaveDesignCommand, ft::TextId::kMenuSaveDesign, true);
   HMENU recent = CreatePopupMenu();
-  AppendMenuW(file, MF_POPUP | MF_GRAYED, reinterpret_cast<UINT_PTR>(recent),
+  fillRecentMenu(recent);
+  AppendMenuW(file, MF_POPUP | (GetMenuItemCount(recent) > 0 ? 0 : MF_GRAYED),
+              reinterpret_cast<UINT_PTR>(recent),
               wideText(ft::TextId::kMenuRecentFiles, language_).c_str());
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-  item(file, kExportPlotsCommand, ft::TextId::kMenuExportPlots, false);
-  item(file, kExportSweepCommand, ft::TextId::kMenuExportSweep, false);
-  item(file, kExportReportCommand, ft::TextId::kMenuExportReport, false);
+  item(file, kExportPlotsCommand, ft::TextId::kMenuExportPlots, true);
+  item(file, kExportSweepCommand, ft::TextId::kMenuExportSweep, true);
+  item(file, kExportReportCommand, ft::TextId::kMenuExportReport, true);
   AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
   item(file, kQuitCommand, ft::TextId::kMenuQuit, true);
   HMENU languages = CreatePopupMenu();
@@ -455,19 +448,26 @@ LRESULT TunerWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       const UINT id = LOWORD(wParam);
       const UINT code = HIWORD(wParam);
       if (lParam == 0) {
-        if (id == kQuitCommand) DestroyWindow(window_);
-        if (id == kChineseCommand) setLanguage(ft::Language::kChinese);
-        if (id == kEnglishCommand) setLanguage(ft::Language::kEnglish);
+        runGuarded(window_, [this, id] { runCommand(id); });
         return 0;
       }
       // Any change of any input recomputes what the window shows.
       HWND from = reinterpret_cast<HWND>(lParam);
       const ft::ControlRow* row = ft::findControl(nameOf(from));
       if (quiet_ || row == nullptr) break;
+      if (row->kind == ft::ControlKind::kButton && code == BN_CLICKED &&
+          row->name == std::string_view("MeasurementOpenButton")) {
+        runGuarded(window_, [this] { runCommand(kOpenMeasurementCommand); });
+        return 0;
+      }
       const bool changed = (row->kind == ft::ControlKind::kEdit && code == EN_CHANGE) ||
                            (row->kind == ft::ControlKind::kChoice && code == CBN_SELCHANGE) ||
                            (row->kind == ft::ControlKind::kCheck && code == BN_CLICKED);
-      if (changed) runGuarded(window_, [this] { recompute(); });
+      if (changed)
+        runGuarded(window_, [this] {
+          document_.markModified();
+          recompute();
+        });
       return 0;
     }
     case WM_ACTIVATE:
@@ -483,8 +483,31 @@ LRESULT TunerWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_MOUSEWHEEL: {
+      // Passed up from the control with the focus: the parts' read-out under
+      // the mouse takes it all the same.
+      POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+      HWND parts = control("StandardPartsReadOut");
+      if (WindowFromPoint(at) == parts) return SendMessageW(parts, message, wParam, lParam);
+      break;
+    }
+    case WM_DROPFILES: {
+      // One file at a time: a design or a measurement, as from the File menu.
+      auto* drop = reinterpret_cast<HDROP>(wParam);
+      std::wstring path;
+      if (DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0) == 1) {
+        path.resize(DragQueryFileW(drop, 0, nullptr, 0) + 1);
+        path.resize(DragQueryFileW(drop, 0, path.data(), static_cast<UINT>(path.size())));
+      }
+      DragFinish(drop);
+      if (!path.empty()) runGuarded(window_, [&] { openFileReporting(utf8FromWide(path)); });
+      return 0;
+    }
+    case WM_CLOSE:
+      // Unsaved changes are asked about; Cancel keeps the window open.
+      if (mayDiscardChanges()) DestroyWindow(window_);
+      return 0;
     case WM_DESTROY:
-      // Closing the main window ends the program; nothing is asked or saved.
       PostQuitMessage(0);
       return 0;
     default:

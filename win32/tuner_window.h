@@ -12,6 +12,7 @@
 //   window.setClientSize(800, 600);  ShowWindow(window.window(), SW_SHOW);
 //   window.control("CoilTurnsEdit")  -> the EDIT a screen reader calls "Turns N"
 //   window.setLanguage(Language::kChinese);   // every caption, item and name again
+//   window.openFile("C:\\bench\\coil.s1p")   -> "" ; the fit is the coil now
 #include <windows.h>
 
 #include <map>
@@ -22,6 +23,8 @@
 
 #include "forms/tuner/arrangement.h"
 #include "forms/tuner/language.h"
+#include "forms/tuner/text_ids.h"
+#include "forms/tuner/tuner_document.h"
 
 namespace antenna::win32 {
 
@@ -46,6 +49,33 @@ class TunerWindow {
   // Why the model refused the edit's text; empty when it took it.
   std::string refusal(std::string_view edit) const;
 
+  // The file commands without their dialogs (tuner_files.cpp), paths in
+  // UTF-8. Each gives "" when done, else the sentence naming the file and
+  // what went wrong, and then the window is as it was. A file opened or
+  // saved goes to the recent files.
+  std::string openFile(const std::string& path);  // a design (.json) or a measurement
+  // openFile with a refusal shown in a message box (command line, drops).
+  void openFileReporting(const std::string& path);
+  // Opens the command line's file, if it names one besides the switches.
+  void openCommandLine(const wchar_t* commandLine);
+  std::string openMeasurement(const std::string& path);
+  std::string openDesign(const std::string& path);
+  std::string saveDesign(const std::string& path);
+  // `base`-smith.svg/.png, -impedance, -return-loss, -current: each plot as
+  // drawn in the window, as SVG and as PNG of the same size.
+  std::string exportPlots(const std::string& base);
+  std::string exportSweep(const std::string& path);
+  std::string exportReport(const std::string& path);
+  // Moves a part on the board through the chosen series (the arrow and page
+  // keys and the wheel on the standard parts' read-out do this).
+  std::string stepPart(tuner::TunerPart part, int steps);
+  // The recent files, newest first (the user's registry).
+  std::vector<std::string> recentFiles() const;
+  const tuner::TunerInputs& inputs() const { return document_.inputs(); }
+  const tuner::TunerResults& results() const { return document_.results(); }
+  // Whether the design changed since it was opened or saved (or the window opened).
+  bool isModified() const { return document_.isModified(); }
+
   // The keyboard's share of the message loop: Tab and Shift+Tab walk the
   // focus order. True when `message` was used up.
   bool translateKeyboard(MSG& message);
@@ -55,6 +85,19 @@ class TunerWindow {
   int showAndRun(const wchar_t* commandLine, int show);
 
  private:
+  enum Command : UINT {
+    kOpenMeasurementCommand = 1001,
+    kOpenDesignCommand,
+    kSaveDesignCommand,
+    kExportPlotsCommand,
+    kExportSweepCommand,
+    kExportReportCommand,
+    kQuitCommand,
+    kChineseCommand,
+    kEnglishCommand,
+    kRecentFileCommand = 1100,  // and one after it for each recent file
+  };
+
   static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void buildControls();
@@ -69,6 +112,27 @@ class TunerWindow {
   // matched antenna (tuner_recompute.cpp).
   void setStartTexts();
   void markField(std::string_view edit, const std::string& message);
+  // Shows the entries in the fields and choices without a recompute per
+  // field; an edit the entries have no text for keeps its own (tuner_files.cpp).
+  void showEntries(const tuner::WindowEntries& entries);
+  // A menu's or the open button's command; false for an id that is none.
+  bool runCommand(UINT id);
+  void report(forms::tuner::TextId title, const std::string& error);
+  void openMeasurementFromDialog();
+  void openDesignFromDialog();
+  void saveDesignFromDialog();
+  void exportFromDialog(forms::tuner::TextId command);
+  // True when the design may be replaced: unchanged, saved now, or the user
+  // lets the changes go; false when the user cancels or the save failed.
+  bool mayDiscardChanges();
+  void remember(const std::string& path);
+  void forget(const std::string& path);
+  void storeRecentFiles(const std::vector<std::string>& files);
+  void fillRecentMenu(HMENU recent);
+  // The parts' read-out steps the part under its caret (keys) or the mouse (wheel).
+  static LRESULT CALLBACK partsProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+  bool stepPartAt(int textPosition, int steps);
   // The window font for a control's texts (see applyTexts).
   HFONT fontFor(const std::wstring& sample);
 
@@ -87,6 +151,10 @@ class TunerWindow {
   bool quiet_ = false;
   int zaTopology_ = 0;
   HWND lastFocus_ = nullptr;
+  // What the fields do not hold, what the window computed last, and the
+  // file the design belongs to; recompute() starts from its base.
+  forms::tuner::TunerDocument document_;
+  int wheelDelta_ = 0;  // wheel turns not yet a step (fine-grained wheels)
 };
 
 }  // namespace antenna::win32
