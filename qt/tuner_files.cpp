@@ -97,6 +97,26 @@ QString TunerWindow::openMeasurement(const QString& path) {
   return {};
 }
 
+QString TunerWindow::openTunedMeasurement(const QString& path) {
+  const auto typed = document_.coilAsTyped();
+  if (std::string error = document_.openTunedMeasurement(utf8(path)); !error.empty())
+    return fromUtf8(error);
+  if (typed) {
+    // The coil measurement is gone: its fit stays, as typed values.
+    for (const auto& [name, text] : typed->texts) {
+      auto* edit = static_cast<QLineEdit*>(control(name));
+      const QSignalBlocker quiet(edit);
+      edit->setText(fromUtf8(text));
+    }
+    auto* source = static_cast<QComboBox*>(control("CoilSourceChoice"));
+    const QSignalBlocker quiet(source);
+    source->setCurrentIndex(typed->source);
+  }
+  recompute();
+  remember(path);
+  return {};
+}
+
 QString TunerWindow::openDesign(const QString& path) {
   if (std::string error = document_.openDesign(utf8(path)); !error.empty()) return fromUtf8(error);
   showEntries(ft::entriesOf(document_.base()));
@@ -236,6 +256,13 @@ void TunerWindow::openMeasurementFromDialog() {
       this, titleOf(ft::TextId::kMenuOpenMeasurement, language_), documentFolder(),
       qtText(ft::TextId::kMeasurementFilesFilter, language_));
   if (!path.isEmpty()) report(ft::TextId::kMenuOpenMeasurement, openMeasurement(path));
+}
+
+void TunerWindow::openTunedMeasurementFromDialog() {
+  const QString path = QFileDialog::getOpenFileName(
+      this, titleOf(ft::TextId::kMenuOpenTunedMeasurement, language_), documentFolder(),
+      qtText(ft::TextId::kMeasurementFilesFilter, language_));
+  if (!path.isEmpty()) report(ft::TextId::kMenuOpenTunedMeasurement, openTunedMeasurement(path));
 }
 
 bool TunerWindow::mayDiscardChanges() {

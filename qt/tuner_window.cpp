@@ -200,6 +200,8 @@ void TunerWindow::buildMenus() {
   command(ft::TextId::kMenuOpenMeasurement, "OpenMeasurementAction", [this] {
     openMeasurementFromDialog();
   })->setShortcut(QKeySequence::Open);
+  command(ft::TextId::kMenuOpenTunedMeasurement, "OpenTunedMeasurementAction",
+          [this] { openTunedMeasurementFromDialog(); });
   command(ft::TextId::kMenuOpenDesign, "OpenDesignAction", [this] { openDesignFromDialog(); });
   command(ft::TextId::kMenuSaveDesign, "SaveDesignAction", [this] {
     saveDesignFromDialog();

@@ -67,6 +67,8 @@ class TunerWindow : public QMainWindow {
   // openFile with a refusal shown in a message box (command line, drops).
   void openFileReporting(const QString& path);
   QString openMeasurement(const QString& path);
+  // A measurement of the tuned antenna: judged, with advice on the parts.
+  QString openTunedMeasurement(const QString& path);
   QString openDesign(const QString& path);
   QString saveDesign(const QString& path);
   // `base`-smith.svg/.png, -impedance, -return-loss, -current: each plot as
@@ -111,6 +113,7 @@ class TunerWindow : public QMainWindow {
   // Where the file dialogs start: the document's folder.
   QString documentFolder() const;
   void openMeasurementFromDialog();
+  void openTunedMeasurementFromDialog();
   void openDesignFromDialog();
   void saveDesignFromDialog();
   void exportFromDialog(forms::tuner::TextId command);

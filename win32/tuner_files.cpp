@@ -127,6 +127,22 @@ std::string TunerWindow::openMeasurement(const std::string& path) {
   return {};
 }
 
+std::string TunerWindow::openTunedMeasurement(const std::string& path) {
+  const auto typed = document_.coilAsTyped();
+  if (std::string error = document_.openTunedMeasurement(path); !error.empty()) return error;
+  if (typed) {
+    // The coil measurement is gone: its fit stays, as typed values.
+    for (const auto& [name, text] : typed->texts) setText(name, text);
+    const bool was = quiet_;
+    quiet_ = true;
+    SendMessageW(control("CoilSourceChoice"), CB_SETCURSEL, static_cast<WPARAM>(typed->source), 0);
+    quiet_ = was;
+  }
+  recompute();
+  remember(path);
+  return {};
+}
+
 std::string TunerWindow::openDesign(const std::string& path) {
   if (std::string error = document_.openDesign(path); !error.empty()) return error;
   showEntries(ft::entriesOf(document_.base()));
@@ -316,12 +332,14 @@ std::string askFileName(HWND owner, bool save, const std::wstring& title,
 
 }  // namespace
 
-void TunerWindow::openMeasurementFromDialog() {
-  const std::string path = askFileName(
-      window_, false, wideFromUtf8(ft::commandTitle(ft::TextId::kMenuOpenMeasurement, language_)),
-      dialogFilter(ft::TextId::kMeasurementFilesFilter, language_), folderOf(document_.path()),
-      L"");
-  if (!path.empty()) report(ft::TextId::kMenuOpenMeasurement, openMeasurement(path));
+void TunerWindow::openMeasurementFromDialog(ft::TextId command) {
+  const std::string path =
+      askFileName(window_, false, wideFromUtf8(ft::commandTitle(command, language_)),
+                  dialogFilter(ft::TextId::kMeasurementFilesFilter, language_),
+                  folderOf(document_.path()), L"");
+  if (path.empty()) return;
+  report(command, command == ft::TextId::kMenuOpenTunedMeasurement ? openTunedMeasurement(path)
+                                                                   : openMeasurement(path));
 }
 
 void TunerWindow::openDesignFromDialog() {
@@ -389,7 +407,10 @@ void TunerWindow::openCommandLine(const wchar_t* commandLine) {
 bool TunerWindow::runCommand(UINT id) {
   switch (id) {
     case kOpenMeasurementCommand:
-      openMeasurementFromDialog();
+      openMeasurementFromDialog(ft::TextId::kMenuOpenMeasurement);
+      return true;
+    case kOpenTunedMeasurementCommand:
+      openMeasurementFromDialog(ft::TextId::kMenuOpenTunedMeasurement);
       return true;
     case kOpenDesignCommand:
       openDesignFromDialog();

@@ -184,6 +184,7 @@ void TunerWindow::applyTexts() {
     AppendMenuW(menu, MF_STRING | (enabled ? 0 : MF_GRAYED), id, wideText(text, language_).c_str());
   };
   item(file, kOpenMeasurementCommand, ft::TextId::kMenuOpenMeasurement, true);
+  item(file, kOpenTunedMeasurementCommand, ft::TextId::kMenuOpenTunedMeasurement, true);
   item(file, kOpenDesignCommand, ft::TextId::kMenuOpenDesign, true);
   item(file, kSaveDesignCommand, ft::TextId::kMenuSaveDesign, true);
   HMENU recent = CreatePopupMenu();

@@ -59,6 +59,8 @@ class TunerWindow {
   // Opens the command line's file, if it names one besides the switches.
   void openCommandLine(const wchar_t* commandLine);
   std::string openMeasurement(const std::string& path);
+  // A measurement of the tuned antenna: judged, with advice on the parts.
+  std::string openTunedMeasurement(const std::string& path);
   std::string openDesign(const std::string& path);
   std::string saveDesign(const std::string& path);
   // `base`-smith.svg/.png, -impedance, -return-loss, -current: each plot as
@@ -87,6 +89,7 @@ class TunerWindow {
  private:
   enum Command : UINT {
     kOpenMeasurementCommand = 1001,
+    kOpenTunedMeasurementCommand,
     kOpenDesignCommand,
     kSaveDesignCommand,
     kExportPlotsCommand,
@@ -118,7 +121,7 @@ class TunerWindow {
   // A menu's or the open button's command; false for an id that is none.
   bool runCommand(UINT id);
   void report(forms::tuner::TextId title, const std::string& error);
-  void openMeasurementFromDialog();
+  void openMeasurementFromDialog(forms::tuner::TextId command);
   void openDesignFromDialog();
   void saveDesignFromDialog();
   void exportFromDialog(forms::tuner::TextId command);

@@ -13,6 +13,7 @@ enum class TextId {
   // Menus. The back ends add the keyboard accelerators their toolkit uses.
   kMenuFile,
   kMenuOpenMeasurement,
+  kMenuOpenTunedMeasurement,
   kMenuOpenDesign,
   kMenuSaveDesign,
   kMenuRecentFiles,

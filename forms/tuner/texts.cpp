@@ -21,6 +21,7 @@ constexpr TextRow kTexts[] = {
 
     {TextId::kMenuFile, "文件", "File"},
     {TextId::kMenuOpenMeasurement, "打开测量文件…", "Open Measurement…"},
+    {TextId::kMenuOpenTunedMeasurement, "打开调谐后天线的测量…", "Open Tuned Antenna Measurement…"},
     {TextId::kMenuOpenDesign, "打开设计…", "Open Design…"},
     {TextId::kMenuSaveDesign, "保存设计…", "Save Design…"},
     {TextId::kMenuRecentFiles, "最近使用的文件", "Recent Files"},

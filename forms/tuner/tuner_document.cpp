@@ -51,6 +51,30 @@ std::string TunerDocument::openMeasurement(const std::string& path) {
   return {};
 }
 
+std::string TunerDocument::openTunedMeasurement(const std::string& path) {
+  model::MeasurementLoad load = model::loadMeasurement(path, model::MeasurementKind::kTunedAntenna);
+  if (!load.measurement) return load.error;
+  base_.measurement = std::move(load.measurement);
+  path_ = path;
+  modified_ = true;
+  return {};
+}
+
+std::optional<TunerDocument::TypedCoil> TunerDocument::coilAsTyped() const {
+  if (inputs_->coil_source != model::CoilSource::kMeasurement || !results_->fit ||
+      results_->fit->refusal)
+    return std::nullopt;
+  model::TunerInputs typed = *inputs_;
+  typed.coil_source = model::CoilSource::kTyped;
+  typed.typed = results_->fit->coil;
+  const model::WindowEntries all = entriesOf(typed);
+  TypedCoil coil;
+  for (std::string_view edit : {"CoilInductanceEdit", "CoilResistanceEdit", "CoilCapacitanceEdit"})
+    coil.texts[edit] = all.texts.find(edit)->second;
+  coil.source = static_cast<int>(model::CoilSource::kTyped);
+  return coil;
+}
+
 std::string TunerDocument::openDesign(const std::string& path) {
   model::DesignLoad load = model::loadDesign(path);
   if (!load.inputs) return load.error;

@@ -14,6 +14,7 @@
 //   doc.saveDesign("coil.json", "")   -> "" ; isModified() is false again
 //   doc.openDesign("broken.json")     -> "broken.json: not a design file: …", nothing changed
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,18 @@ class TunerDocument {
 
   // A coil measurement; on success the window shows the fit as its coil.
   std::string openMeasurement(const std::string& path);
+  // A measurement of the tuned antenna through the parts on the board: the
+  // results then judge it and advise which part to change. It takes the
+  // place of a coil measurement, so a coil that was that measurement's fit
+  // stays as typed values: the window shows coilAsTyped() first.
+  std::string openTunedMeasurement(const std::string& path);
+  // The coil fields' texts and the source choice's item that keep the
+  // fitted coil as typed values; none when the coil is no measurement's fit.
+  struct TypedCoil {
+    std::map<std::string_view, std::string> texts;  // by edit
+    int source = 0;
+  };
+  std::optional<TypedCoil> coilAsTyped() const;
   // On success base() is the design: the window shows it (entriesOf) and recomputes.
   std::string openDesign(const std::string& path);
   // `refusal` is a refused field's message, or empty when every field was

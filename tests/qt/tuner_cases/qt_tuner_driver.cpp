@@ -71,6 +71,9 @@ class QtTunerDriver final : public TunerDriver {
   std::string openFile(const std::string& path) override {
     return utf8(window_.openFile(qs(path)));
   }
+  std::string openTunedMeasurement(const std::string& path) override {
+    return utf8(window_.openTunedMeasurement(qs(path)));
+  }
   std::string saveDesign(const std::string& path) override {
     return utf8(window_.saveDesign(qs(path)));
   }

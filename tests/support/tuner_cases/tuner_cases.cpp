@@ -16,8 +16,10 @@
 #include <string>
 
 #include "forms/tuner/controls.h"
+#include "logic/tuner/recompute.h"
 #include "logic/tuner/window_fields.h"
 #include "rf/coil_model.h"
+#include "rf/network.h"
 #include "tests/support/tuner_cases/tuner_driver.h"
 
 namespace tuner_cases {
@@ -42,6 +44,25 @@ std::string touchstoneOf(const antenna::rf::CoilModel& coil) {
     const std::complex<double> Z = antenna::rf::coilImpedance(coil, f_MHz * 1e6);
     const std::complex<double> S = (Z - 50.0) / (Z + 50.0);
     std::snprintf(line, sizeof line, "%.10g %.17g %.17g\n", f_MHz, S.real(), S.imag());
+    text += line;
+  }
+  return text;
+}
+
+// The tuned antenna as a VNA at the chip's port sees it: the board of the
+// window's start (the model's defaults) with a coil of `L_factor` times the
+// designed inductance, 12 to 15 MHz in 10 kHz steps.
+std::string tunedTouchstone(double L_factor) {
+  const antenna::tuner::TunerResults start =
+      antenna::tuner::recompute(antenna::tuner::TunerInputs{});
+  antenna::rf::Network board = start.network;
+  board.coil.L_H *= L_factor;
+  std::string text = "! the board with its coil off by a known factor\n# MHz Z RI R 50\n";
+  char line[96];
+  for (int i = 0; i <= 300; ++i) {
+    const double f_MHz = 12 + 0.01 * i;
+    const std::complex<double> Z = antenna::rf::inputImpedance(board, f_MHz * 1e6);
+    std::snprintf(line, sizeof line, "%.10g %.17g %.17g\n", f_MHz, Z.real(), Z.imag());
     text += line;
   }
   return text;
@@ -101,6 +122,33 @@ TEST_F(TunerCases, GeneratedMeasurementFitsItsCoil) {
   EXPECT_NEAR(numberAfter(fit, "L"), 1000, 1) << fit;
   EXPECT_NEAR(numberAfter(fit, "R"), 1, 1e-2) << fit;
   EXPECT_NEAR(numberAfter(fit, "C"), 5, 5e-2) << fit;
+  EXPECT_NE(window_->text("ExactPartsReadOut"), "");
+}
+
+// The tuned antenna measured with a coil 4 % above the design's resonates
+// low: the window judges the measurement and advises which capacitor to change.
+TEST_F(TunerCases, TunedAntennaMeasurementIsJudgedAndAdvised) {
+  ASSERT_EQ(window_->openTunedMeasurement(write("tuned.s1p", tunedTouchstone(1.04))), "");
+  EXPECT_NE(window_->text("MeasurementFileReadOut").find("tuned.s1p"), std::string::npos);
+  const std::string advice = window_->text("AdviceReadOut");
+  EXPECT_NE(advice.find("C2"), std::string::npos) << advice;
+  EXPECT_NE(advice.find("pF"), std::string::npos) << advice;
+  EXPECT_EQ(window_->text("FitReadOut"), "");
+  EXPECT_EQ(window_->text("ReasonsReadOut"), "");
+  EXPECT_NE(window_->openTunedMeasurement(path("missing.s1p")).find("missing.s1p"),
+            std::string::npos);
+  EXPECT_EQ(window_->text("AdviceReadOut"), advice);
+}
+
+// A tuned antenna's measurement takes the place of the coil's: the coil
+// fitted to that stays the coil, as typed values.
+TEST_F(TunerCases, FittedCoilStaysWhenTheTunedAntennaIsMeasured) {
+  ASSERT_EQ(window_->openFile(write("coil.s1p", touchstoneOf({1000e-9, 1.0, 5e-12}))), "");
+  ASSERT_EQ(window_->openTunedMeasurement(write("tuned.s1p", tunedTouchstone(1.0))), "");
+  EXPECT_EQ(window_->shown().at("CoilSourceChoice"), "1");  // typed
+  EXPECT_NEAR(std::stod(window_->text("CoilInductanceEdit")), 1000, 1);
+  EXPECT_NEAR(std::stod(window_->text("CoilResistanceEdit")), 1, 1e-2);
+  EXPECT_NEAR(std::stod(window_->text("CoilCapacitanceEdit")), 5, 5e-2);
   EXPECT_NE(window_->text("ExactPartsReadOut"), "");
 }
 

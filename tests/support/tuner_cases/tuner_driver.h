@@ -47,6 +47,8 @@ class TunerDriver {
   // The file commands behind the File menu's dialogs: "" or the sentence the
   // window would show in its message box.
   virtual std::string openFile(const std::string& path) = 0;
+  // File > Open Tuned Antenna Measurement.
+  virtual std::string openTunedMeasurement(const std::string& path) = 0;
   virtual std::string saveDesign(const std::string& path) = 0;
   virtual std::string exportPlots(const std::string& base) = 0;
   virtual std::string exportSweep(const std::string& path) = 0;

@@ -90,6 +90,9 @@ class Win32TunerDriver final : public TunerDriver {
   }
 
   std::string openFile(const std::string& path) override { return settled(window_.openFile(path)); }
+  std::string openTunedMeasurement(const std::string& path) override {
+    return settled(window_.openTunedMeasurement(path));
+  }
   std::string saveDesign(const std::string& path) override {
     return settled(window_.saveDesign(path));
   }
