@@ -82,7 +82,7 @@ BENCH_BUILD ?= build-bench
 BENCH_RUNS ?= 15
 bench: windows-configure
 	@scripts/install-deps.sh bench
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator bare_win32_window
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator antenna_tuner bare_win32_window
 	@cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DANTENNA_BENCH=ON \
 	  -DANTENNA_BENCH_WINDOWS_BUILD=$(abspath $(WINDOWS_BUILD)) >/dev/null
 	@cmake --build $(BENCH_BUILD) -j $(JOBS) --target bench_report

@@ -1,7 +1,7 @@
 // `make bench`: runs every benchmark of the programs once and prints one
 // Markdown table (the README's performance section carries a copy).
 //
-//   bench_report [--runs N] [--requests N]
+//   bench_report [--runs N] [--requests N] [--engine-repetitions N] [--engine-only | --tuner-only]
 //
 // First frame and peak memory: each program's start-up probe, a bare window
 // of the same size and flags, and that bare window with the bundled fonts
@@ -10,12 +10,15 @@
 // busy moment of the machine falls on all of them alike; N runs each (default
 // 15, at least 9), medians, ratios to the bare window. When the bench is built
 // with a Windows cross build (make bench does), the same for
-// antenna_calculator.exe under wine against the bare Win32 window, in turns.
+// antenna_calculator.exe and antenna_tuner.exe under wine, each against the
+// bare Win32 window at its client size, in turns.
 // Per-call costs come from the Google Benchmark executables. The tuning
 // engine's costs (sweep, spread, part search, reading a measurement, coil fit)
 // are timed against their own targets, five interleaved repetitions each;
 // `bench_report --engine-only` prints those rows alone, without starting a
-// window.
+// window. The workbench's frame after an edit (recompute, then the four plots
+// built and painted at their views' size) is timed the same way against its
+// own target; `bench_report --tuner-only` prints those rows alone.
 // antenna_calc's throughput: one process answering a generated file of
 // typical-road requests (it is single-threaded: one core), median of three
 // runs, in wall time and per second of its own CPU time (which a busy machine
@@ -202,20 +205,34 @@ std::string wineVersion() {
   return version.empty() ? "wine" : version;
 }
 
-// The calculator and the bare Win32 window at its client size, in turns.
-void win32StartupRows(int runs, std::vector<Row>& rows) {
-  const std::vector<std::string> calculator = {BENCH_WIN32_CALCULATOR, "--first-frame"};
-  const Probe warm = runWineProbe(calculator);  // also makes the prefix on the first run
-  std::istringstream size(warm.size);
+struct Win32Program {
+  std::string name;
+  std::string exe;
+  std::vector<std::string> bare;  // the bare Win32 window at its client size
   std::string width, height;
-  size >> width >> height;
-  const std::vector<std::string> bare = {BENCH_WIN32_BARE_WINDOW, "--first-frame", width, height};
-  runWineProbe(bare);
   std::vector<Probe> bareRuns, ownRuns;
-  for (int i = 0; i < runs; ++i) {
-    bareRuns.push_back(runWineProbe(bare));
-    ownRuns.push_back(runWineProbe(calculator));
+};
+
+// The Windows programs, each with the bare Win32 window at its client size,
+// in turns (bare, calculator, bare, workbench, ...).
+void win32StartupRows(int runs, std::vector<Row>& rows) {
+  std::vector<Win32Program> programs(2);
+  programs[0].name = "antenna_calculator.exe";
+  programs[0].exe = BENCH_WIN32_CALCULATOR;
+  programs[1].name = "antenna_tuner.exe";
+  programs[1].exe = BENCH_WIN32_TUNER;
+  for (Win32Program& p : programs) {
+    const Probe warm = runWineProbe({p.exe, "--first-frame"});  // the first also makes the prefix
+    std::istringstream size(warm.size);
+    size >> p.width >> p.height;
+    p.bare = {BENCH_WIN32_BARE_WINDOW, "--first-frame", p.width, p.height};
+    runWineProbe(p.bare);
   }
+  for (int i = 0; i < runs; ++i)
+    for (Win32Program& p : programs) {
+      p.bareRuns.push_back(runWineProbe(p.bare));
+      p.ownRuns.push_back(runWineProbe({p.exe, "--first-frame"}));
+    }
   struct Kind {
     const char* label;
     double Probe::*field;
@@ -225,17 +242,17 @@ void win32StartupRows(int runs, std::vector<Row>& rows) {
       {"first frame under wine (process creation → end of first paint)", &Probe::firstFrameMs, "ms"},
       {"peak working set under wine at first frame", &Probe::peakMb, "MB"},
   };
-  for (const Kind& k : kinds) {
-    const auto bareColumn = column(bareRuns, k.field);
-    const auto own = column(ownRuns, k.field);
-    const double ratio = median(own) / median(bareColumn);
-    rows.push_back({std::string(k.label) + ", bare Win32 window " + width + "×" + height +
-                        " (bundled fonts registered)",
-                    spread(bareColumn, k.unit), "1.00", "", ""});
-    rows.push_back({std::string(k.label) + ", antenna_calculator.exe", spread(own, k.unit),
-                    fmt("%.2f", ratio), "≤ 1.30×",
-                    ratio <= kStartupRatioTarget ? "yes" : "**no**"});
-  }
+  for (const Kind& k : kinds)
+    for (const Win32Program& p : programs) {
+      const auto bareColumn = column(p.bareRuns, k.field);
+      const auto own = column(p.ownRuns, k.field);
+      const double ratio = median(own) / median(bareColumn);
+      rows.push_back({std::string(k.label) + ", bare Win32 window " + p.width + "×" + p.height +
+                          " (bundled fonts registered)",
+                      spread(bareColumn, k.unit), "1.00", "", ""});
+      rows.push_back({std::string(k.label) + ", " + p.name, spread(own, k.unit), fmt("%.2f", ratio),
+                      "≤ 1.30×", ratio <= kStartupRatioTarget ? "yes" : "**no**"});
+    }
 }
 #endif
 
@@ -266,16 +283,20 @@ void costRows(const char* executable, const char* section, bool clickTarget,
 
 // ---- the tuning engine -----------------------------------------------------------
 
-// Each benchmark of bench_engine_costs whose name starts with `prefix` is held
-// to `limit_ns`, written as `target`.
+// Each benchmark of bench_engine_costs or bench_tuner_costs whose name starts
+// with `prefix` is held to `limit_ns`, written as `target`.
 struct EngineTarget {
   const char* prefix;
   double limit_ns;
   const char* target;
 };
 constexpr EngineTarget kEngineTargets[] = {
-    {"sweep/", 30e3, "≤ 30 µs"}, {"spread/", 5e6, "≤ 5 ms"}, {"pairs/", 0.2e6, "≤ 0.2 ms"},
-    {"read/", 20e6, "≤ 20 ms"},  {"fit/", 5e6, "≤ 5 ms"},
+    {"sweep/", 30e3, "≤ 30 µs"},
+    {"spread/", 5e6, "≤ 5 ms"},
+    {"pairs/", 0.2e6, "≤ 0.2 ms"},
+    {"read/", 20e6, "≤ 20 ms"},
+    {"fit/", 5e6, "≤ 5 ms"},
+    {"frame/recompute_and_redraw", 16e6, "≤ 16 ms"},  // a frame at 60 Hz
 };
 
 std::string duration(double ns) {
@@ -296,13 +317,14 @@ double cpuNanoseconds(const nlohmann::json& b) {
 // CPU time per call on one thread: the median of the repetitions, which run
 // interleaved so a busy moment of the machine falls on all benchmarks alike,
 // with their range; the target is judged on the median.
-void engineRows(int repetitions, std::vector<Row>& rows) {
+void engineRows(const char* executable, const char* section, int repetitions,
+                std::vector<Row>& rows) {
   const ProcessRun run = runProcess(
-      {BENCH_ENGINE_COSTS, "--benchmark_format=json", "--benchmark_min_time=0.2",
+      {executable, "--benchmark_format=json", "--benchmark_min_time=0.2",
        "--benchmark_repetitions=" + std::to_string(repetitions),
        "--benchmark_enable_random_interleaving=true", "--benchmark_report_aggregates_only=false"},
       {});
-  if (run.exitCode != 0) throw std::runtime_error(std::string(BENCH_ENGINE_COSTS) + " failed");
+  if (run.exitCode != 0) throw std::runtime_error(std::string(executable) + " failed");
   const auto report = nlohmann::json::parse(run.output);
   // Repetitions come interleaved; rows keep the order the benchmarks are
   // declared in.
@@ -315,7 +337,7 @@ void engineRows(int repetitions, std::vector<Row>& rows) {
   for (const auto& b : report.at("benchmarks")) {
     if (b.value("run_type", "iteration") != "iteration") continue;
     if (b.value("error_occurred", false))
-      throw std::runtime_error("engine benchmark " + b.at("name").get<std::string>() + ": " +
+      throw std::runtime_error(std::string(section) + b.at("name").get<std::string>() + ": " +
                                b.value("error_message", std::string()));
     const std::string name = b.value("run_name", b.at("name").get<std::string>());
     auto at = std::find_if(measured.begin(), measured.end(),
@@ -342,7 +364,7 @@ void engineRows(int repetitions, std::vector<Row>& rows) {
         target = t.target;
         met = ns <= t.limit_ns ? "yes" : "**no**";
       }
-    rows.push_back({"engine: " + name + (m.label.empty() ? "" : " (" + m.label + ")"),
+    rows.push_back({section + name + (m.label.empty() ? "" : " (" + m.label + ")"),
                     duration(ns) + " (" + duration(*lo) + "–" + duration(*hi) + ")", "", target,
                     met});
   }
@@ -428,11 +450,13 @@ int main(int argc, char** argv) {
   int runs = 15;
   long long requests = 100000;
   int engineRepetitions = 5;
-  bool engineOnly = false;
+  bool engineOnly = false, tunerOnly = false;
   for (int i = 1; i < argc; ++i) {
     const std::string option = argv[i];
     if (option == "--engine-only")
       engineOnly = true;
+    else if (option == "--tuner-only")
+      tunerOnly = true;
     else if (i + 1 == argc)
       break;
     else if (option == "--runs")
@@ -460,14 +484,15 @@ int main(int argc, char** argv) {
       std::cout << "| " << r.measure << " | " << r.value << " | "
                 << (withRatio ? r.ratio + " | " : "") << r.target << " | " << r.met << " |\n";
   };
-  const std::string engineNote = "Engine costs: CPU time per call on one thread, " +
-                                 std::to_string(engineRepetitions) +
-                                 " interleaved repetitions; median (min–max).\n";
+  const std::string engineNote =
+      "Engine and workbench frame costs: CPU time per call on one thread, " +
+      std::to_string(engineRepetitions) + " interleaved repetitions; median (min–max).\n";
 
-  if (engineOnly) {
+  if (engineOnly || tunerOnly) {
     try {
       std::vector<Row> rows;
-      engineRows(engineRepetitions, rows);
+      if (engineOnly) engineRows(BENCH_ENGINE_COSTS, "engine: ", engineRepetitions, rows);
+      if (tunerOnly) engineRows(BENCH_TUNER_COSTS, "tuner: ", engineRepetitions, rows);
       std::cout << "Machine: " << machine() << "; g++ " << __VERSION__ << ", build "
                 << BENCH_BUILD_TYPE << ".\n"
                 << "Load average (1, 5, 15 min) before: " << loadBefore
@@ -490,6 +515,9 @@ int main(int argc, char** argv) {
     programs.back().name = "antenna_design_tool";
     programs.back().probe = BENCH_FIRST_FRAME_DESIGN_TOOL;
 #endif
+    programs.emplace_back();
+    programs.back().name = "antenna_tuner";
+    programs.back().probe = BENCH_FIRST_FRAME_TUNER;
     std::vector<Row> rows;
     measureStartup(programs, runs);
     startupRows(programs, rows);
@@ -499,7 +527,8 @@ int main(int argc, char** argv) {
 #endif
     costRows(BENCH_CORE_COSTS, "core: ", false, rows);
     costRows(BENCH_WINDOW_CLICKS, "window: ", true, rows);
-    engineRows(engineRepetitions, rows);
+    engineRows(BENCH_ENGINE_COSTS, "engine: ", engineRepetitions, rows);
+    engineRows(BENCH_TUNER_COSTS, "tuner: ", engineRepetitions, rows);
     calcRow(requests, rows);
 
     std::cout << "Machine: " << machine() << "; Qt " << BENCH_QT_VERSION << ", g++ " << __VERSION__

@@ -28,16 +28,19 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 root="$work/root"
-for f in usr/bin/antenna_design_tool usr/bin/antenna_calculator usr/bin/antenna_calc \
+for f in usr/bin/antenna_design_tool usr/bin/antenna_calculator usr/bin/antenna_tuner usr/bin/antenna_calc \
          usr/share/doc/antenna-design-tool/antenna-guide.html \
          usr/share/doc/antenna-design-tool/fonts-OFL.txt \
          usr/share/doc/antenna-design-tool/fonts-ParaType-FFL.txt \
          usr/share/applications/antenna-design-tool.desktop \
          usr/share/applications/antenna-calculator.desktop \
+         usr/share/applications/antenna-tuner.desktop \
          usr/share/icons/hicolor/48x48/apps/antenna-design-tool.png \
          usr/share/icons/hicolor/48x48/apps/antenna-calculator.png \
+         usr/share/icons/hicolor/48x48/apps/antenna-tuner.png \
          usr/share/icons/hicolor/scalable/apps/antenna-design-tool.svg \
-         usr/share/icons/hicolor/scalable/apps/antenna-calculator.svg; do
+         usr/share/icons/hicolor/scalable/apps/antenna-calculator.svg \
+         usr/share/icons/hicolor/scalable/apps/antenna-tuner.svg; do
   [ -e "$root/$f" ] || fail "missing $f"
 done
 
@@ -61,6 +64,7 @@ start() {
 }
 start antenna_design_tool "width=657 height=487"
 start antenna_calculator "width=634 height=422"
+start antenna_tuner "width=1024 height=700"
 
 answers=$("$root/usr/bin/antenna_calc" <"$road")
 grep -q '"Label27":"34.92"' <<<"$answers" || fail "antenna_calc: typical road: $answers"
