@@ -27,6 +27,7 @@ run-tuner: build
 screenshots: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_calculator_screenshots $(BUILD)/screenshots
 	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_design_tool_screenshots $(BUILD)/screenshots
+	@QT_QPA_PLATFORM=offscreen $(BUILD)/qt/antenna_tuner_screenshots $(BUILD)/screenshots
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -149,9 +150,10 @@ run-tuner-windows: windows-configure
 WINE_GUI_RUN = cd $(WINDOWS_BUILD) && $(CURDIR)/cmake/wine-gui-run.sh \
 	  "$$(sed -n 's/^ANTENNA_WINE64:FILEPATH=//p' CMakeCache.txt)" $(CURDIR)/$(WINDOWS_BUILD)/wine-prefix-gui
 screenshots-windows: windows-configure
-	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots antenna_design_tool_screenshots
+	@cmake --build $(WINDOWS_BUILD) -j $(JOBS) --target antenna_calculator_screenshots antenna_design_tool_screenshots antenna_tuner_screenshots
 	@$(WINE_GUI_RUN) win32/antenna_calculator_screenshots.exe screenshots
 	@$(WINE_GUI_RUN) win32/antenna_design_tool_screenshots.exe screenshots
+	@$(WINE_GUI_RUN) win32/antenna_tuner_screenshots.exe screenshots
 
 test-windows: windows-configure
 	@cmake -S . -B $(WINDOWS_NATIVE_BUILD) -G Ninja -DANTENNA_WITH_QT=OFF >/dev/null

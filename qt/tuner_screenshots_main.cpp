@@ -1,5 +1,5 @@
 // Writes pictures of the tuner window: <directory>/tuner-<language>-<W>x<H>.png
-// at 800 x 600 and 1600 x 1000 in Chinese and English, the larger English one
+// at 800 x 600 and 1200 x 800 in Chinese and English, the larger English one
 // with the cursor read-out on the Smith chart. Runs on the offscreen platform
 // unless another is asked for, so it needs no display.
 #include <QCoreApplication>
@@ -26,10 +26,10 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (ft::Language language : {ft::Language::kChinese, ft::Language::kEnglish}) {
     window.setLanguage(language);
-    for (QSize size : {QSize(800, 600), QSize(1600, 1000)}) {
+    for (QSize size : {QSize(800, 600), QSize(1200, 800)}) {
       window.resize(size);
       QCoreApplication::processEvents();
-      if (language == ft::Language::kEnglish && size.width() == 1600) {
+      if (language == ft::Language::kEnglish && size.width() == 1200) {
         QWidget* smith = window.control("SmithPlot");
         const QPointF at(smith->width() * 0.45, smith->height() * 0.5);
         QMouseEvent move(QEvent::MouseMove, at, smith->mapToGlobal(at), Qt::NoButton, Qt::NoButton,

@@ -1,6 +1,7 @@
 // Writes pictures of the tuner's Windows window: <directory>\tuner-<language>-<w>x<h>.png
-// at the smallest usual client area and a large one, in both languages, the
-// same names as the Linux pictures so the two sets lie side by side.
+// at the smallest usual client area and a large one that still fits the test
+// displays (1280 x 1024), in both languages, the same names as the Linux
+// pictures so the two sets lie side by side.
 #include <windows.h>
 
 #include <string>
@@ -21,9 +22,9 @@ int wmain(int argc, wchar_t** argv) {
     int width, height;
     const wchar_t* name;
   };
-  for (const Shot& s : {Shot{Language::kEnglish, 1600, 1000, L"tuner-en-1600x1000"},
+  for (const Shot& s : {Shot{Language::kEnglish, 1200, 800, L"tuner-en-1200x800"},
                         Shot{Language::kEnglish, 784, 536, L"tuner-en-800x600"},
-                        Shot{Language::kChinese, 1600, 1000, L"tuner-zh-1600x1000"},
+                        Shot{Language::kChinese, 1200, 800, L"tuner-zh-1200x800"},
                         Shot{Language::kChinese, 784, 536, L"tuner-zh-800x600"}}) {
     window.setLanguage(s.language);
     window.setClientSize(s.width, s.height);
