@@ -25,7 +25,8 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 if [ -z "${ANTENNA_WINE_KEEP_DISPLAY:-}" ]; then unset DISPLAY WAYLAND_DISPLAY; fi
 
-ready=$prefix/.antenna-ready
+# A prefix made before the Chinese font links were added is made again.
+ready=$prefix/.antenna-ready-cjk
 if [ ! -e "$ready" ]; then
   mkdir -p "$(dirname "$prefix")"
   exec 9>"$prefix.lock"
@@ -39,6 +40,20 @@ if [ ! -e "$ready" ]; then
     wineserver=$(dirname "$wine")/wineserver
     [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
     if [ -x "$wineserver" ]; then "$wineserver" -w; fi
+    # What Windows draws itself (title bars, menus, message boxes) is in its
+    # UI faces, which have no Chinese here: they borrow it from the Chinese
+    # font scripts/install-deps.sh installs (one font, so every machine's
+    # pictures agree), as a Chinese Windows links its UI faces to its own.
+    cjk=$(fc-list -f '%{file}\n' 'WenQuanYi Micro Hei' 2>/dev/null | head -n 1 || true)
+    if [ -n "$cjk" ] && [ -e "$cjk" ]; then
+      link="$(basename "$cjk"),WenQuanYi Micro Hei"
+      for face in Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "MS Sans Serif" \
+                  "Segoe UI" Arial; do
+        "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+          /v "$face" /t REG_MULTI_SZ /d "$link" /f >/dev/null 2>&1
+      done
+      if [ -x "$wineserver" ]; then "$wineserver" -w; fi
+    fi
     touch "$ready"
   fi
   flock -u 9

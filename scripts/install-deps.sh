@@ -4,8 +4,9 @@
 #
 #   scripts/install-deps.sh            build, run and test
 #   scripts/install-deps.sh pictures   also what regenerating the pictures needs
-#   scripts/install-deps.sh windows    also the MinGW-w64 cross compiler, wine and
-#                                      the GoogleTest sources (make test-windows)
+#   scripts/install-deps.sh windows    also the MinGW-w64 cross compiler, wine, the
+#                                      GoogleTest sources and a Chinese font for
+#                                      wine's own texts (make test-windows)
 #   scripts/install-deps.sh fuzz       also clang and libFuzzer (make fuzz)
 #   scripts/install-deps.sh bench      also Google Benchmark (make bench)
 set -euo pipefail
@@ -28,7 +29,7 @@ for extra in "$@"; do
     fuzz) packages+=(clang libclang-rt-14-dev) ;;
     bench) packages+=(libbenchmark-dev) ;;
     fonts) packages+=(fonts-noto-cjk fonts-paratype fonttools python3-munkres python3-defcon) ;;
-    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest) ;;
+    windows) packages+=(g++-mingw-w64-x86-64-posix wine64 googletest fonts-wqy-microhei) ;;
     *) echo "install-deps: unknown extra '$extra'" >&2; exit 2 ;;
   esac
 done

@@ -1,7 +1,9 @@
 // The faces the windows ask for, and the bundled ones standing in where the
 // machine lacks a face or its glyphs. Wine shows the build machine's fonts:
-// "DejaVu Sans" (which the install script brings) but no "宋体", no font
-// links, and "MS Sans Serif" only where some package provides it.
+// "DejaVu Sans" (which the install script brings) but no "宋体", and
+// "MS Sans Serif" only where some package provides it. The system's UI faces
+// are linked to a Chinese font (cmake/wine-run.sh), which changes no face a
+// window asks for: a face is judged by its own glyphs.
 #include "win32/controls/bundled_fonts.h"
 
 #include <gtest/gtest.h>
