@@ -20,7 +20,7 @@ constexpr int kColumnSpacing = 8;
 // The top margin leaves room for the group box's title.
 constexpr Margins kGroupMargins{8, 20, 8, 8};
 constexpr Margins kWindowMargins{8, 8, 8, 8};
-constexpr Size kPlotMinimum{120, 120};
+constexpr Size kPlotMinimum{240, 120};
 
 Item caption(std::string_view name) {
   return control(name, {kCaptionWidth, kLine});
@@ -79,29 +79,42 @@ Item circuitGroup() {
               control("ParallelPairsCheck", {kChoiceWidth, kLine})}));
 }
 
-// A result's caption and its read-out; `lines` read-out lines tall.
+// A result's caption and its read-out; `lines` read-out lines tall. A
+// read-out of more than one line wraps, so a long text breaks rather than
+// being cut at the narrowest window.
 Item result(std::string_view label, std::string_view name, int lines = 1) {
   const int height = lines * kLine - (lines - 1) * kRowSpacing;
-  return line(
-      {control(label, {kResultCaptionWidth, kLine}), control(name, {kReadOutWidth, height}, 1)},
-      lines > 1 ? 1 : 0);
+  return line({control(label, {kResultCaptionWidth, kLine}),
+               control(name, {kReadOutWidth, height}, 1)},
+              lines > 1 ? 1 : 0);
 }
 
+// Two results side by side, as wide as each other.
+Item resultPair(Item left, Item right) {
+  left.stretch = 1;
+  right.stretch = 1;
+  return row(kColumnSpacing, {}, {std::move(left), std::move(right)});
+}
+
+// Results stand above the plots, two to a line, so at 800 x 600 the plots get
+// the width beside the inputs and a read-out gets half of it: the part lists
+// and the verdicts wrap onto a second line there and have one at full HD.
 Item resultsGroup() {
-  return group("ResultsGroup", column(kRowSpacing, kGroupMargins,
-                                      {result("ExactPartsLabel", "ExactPartsReadOut"),
-                                       result("StandardPartsLabel", "StandardPartsReadOut"),
-                                       result("PartErrorLabel", "PartErrorReadOut"),
-                                       result("ResonanceLabel", "ResonanceReadOut"),
-                                       result("ResultQualityLabel", "ResultQualityReadOut"),
-                                       result("InputImpedanceLabel", "InputImpedanceReadOut"),
-                                       result("ReturnLossLabel", "ReturnLossReadOut"),
-                                       result("TuningWindowLabel", "TuningWindowReadOut"),
-                                       result("ProtocolLabel", "ProtocolReadOut"),
-                                       result("YieldLabel", "YieldReadOut"),
-                                       result("AdviceLabel", "AdviceReadOut", 2),
-                                       result("ReasonsLabel", "ReasonsReadOut", 2)},
-                                      1));
+  return group(
+      "ResultsGroup",
+      column(kRowSpacing, kGroupMargins,
+             {resultPair(result("ExactPartsLabel", "ExactPartsReadOut", 2),
+                         result("StandardPartsLabel", "StandardPartsReadOut", 2)),
+              resultPair(result("PartErrorLabel", "PartErrorReadOut"),
+                         result("ResonanceLabel", "ResonanceReadOut")),
+              resultPair(result("ResultQualityLabel", "ResultQualityReadOut"),
+                         result("InputImpedanceLabel", "InputImpedanceReadOut")),
+              resultPair(result("ReturnLossLabel", "ReturnLossReadOut"),
+                         result("YieldLabel", "YieldReadOut")),
+              resultPair(result("TuningWindowLabel", "TuningWindowReadOut", 2),
+                         result("ProtocolLabel", "ProtocolReadOut", 2)),
+              resultPair(result("AdviceLabel", "AdviceReadOut", 2),
+                         result("ReasonsLabel", "ReasonsReadOut", 2))}));
 }
 
 Item plots() {
@@ -120,7 +133,7 @@ Item plots() {
 Arrangement tunerArrangement() {
   return row(kColumnSpacing, kWindowMargins,
              {column(kColumnSpacing, {}, {coilGroup(), circuitGroup()}),
-              column(kColumnSpacing, {}, {resultsGroup()}), plots()});
+              column(kColumnSpacing, {}, {resultsGroup(), plots()}, 1)});
 }
 
 }  // namespace antenna::forms::tuner
