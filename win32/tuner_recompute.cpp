@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "forms/tuner/controls.h"
+#include "forms/tuner/read_out_texts.h"
+#include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/recompute.h"
 #include "logic/tuner/tuner_plots.h"
@@ -88,7 +90,8 @@ void TunerWindow::recompute() {
   HWND quality = control("QualityEdit");
   if (reading.preset_Q) setText("QualityEdit", tuner::presetQText(*reading.preset_Q));
   SendMessageW(quality, EM_SETREADONLY, reading.preset_Q ? TRUE : FALSE, 0);
-  for (const auto& [name, message] : reading.marks) markField(name, message);
+  const ft::WordedMarks marks = ft::wordMarks(reading.marks, language);
+  for (const auto& [name, message] : marks.marks) markField(name, message);
 
   auto in = std::make_shared<tuner::TunerInputs>(reading.inputs);
   plot::ChartOptions options;
@@ -102,14 +105,13 @@ void TunerWindow::recompute() {
       if (!readOnly && refusal(name).empty()) markField(name, error);
     }
 
-  for (const auto& [name, text] : tuner::readOutTexts(*r, reading.refused)) {
+  for (const auto& [name, text] : ft::readOutTexts(*r, marks.refused, language)) {
     const bool multiLine = (GetWindowLongPtrW(control(name), GWL_STYLE) & ES_MULTILINE) != 0;
-    setText(name, multiLine ? text : tuner::oneLine(text));
+    setText(name, multiLine ? text : ft::oneLine(text));
   }
 
   // Each plot draws the results again at its own size, titled in the window's language.
-  const auto plot = [&](std::string_view name, ft::TextId title,
-                        tuner::TunerPlot which) {
+  const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     PlotView::of(control(name))->setBuilder([=](SIZE size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
       tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));

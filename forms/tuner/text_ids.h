@@ -141,6 +141,45 @@ enum class TextId {
   kDiscardButton,
   kCancelButton,
 
+  // Words inside the read-outs; {1}, {2}, ... stand for what textWith() fills in.
+  kReadOutCurrentPeak,
+  kReadOutExactMatch,
+  kReadOutInside,
+  kReadOutOutside,
+  kReadOutWindow,
+  kReadOutWithin,
+  kReadOutOver,
+  kReadOutProtocol,
+  kReadOutYield,
+  kReadOutNoPhaseCrossing,
+  kReadOutEdgeOutsideBand,
+  kReadOutNoCurrentPeak,
+  kReadOutFit,
+  kReadOutFitRefused,
+
+  // The Reasons read-out: what each line is, before the engine's own words.
+  kReasonCannotCompute,
+  kReasonNote,
+  kNoMatchSelfResonantBelowCarrier,
+  kNoMatchSelfResonanceTooClose,
+  kNoMatchCoilBelowTargetQ,
+  kNoMatchConductanceTooHigh,
+  kNoMatchShuntCapacitorNegative,
+  kNoMatchSeriesCapacitorNegative,
+
+  // Why a field's text is refused; {1} is the field's screen-reader name.
+  kRefusalEmpty,
+  kRefusalNotANumber,
+  kRefusalExampleWithUnit,
+  kRefusalTooLarge,
+  kRefusalNotAUnit,
+  kRefusalTakesNoUnit,
+  kRefusalNotFinite,
+  kRefusalNotPositive,
+  kRefusalNegative,
+  kRefusalPercentRange,
+  kRefusalCountRange,
+
   kCount  // not a text: how many ids there are
 };
 

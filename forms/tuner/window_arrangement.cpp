@@ -10,7 +10,7 @@ namespace {
 // Holds the 11 px window font with the frame an edit field or drop-down list draws.
 constexpr int kLine = kLineHeight_px;
 constexpr int kCaptionWidth = 56;        // "Cant (pF)", "公差 (%)" at the 11 px window font
-constexpr int kResultCaptionWidth = 64;  // "Protocols", "Error (%)"
+constexpr int kResultCaptionWidth = 56;  // "Protocols", "Error (%)", "良率 (%)"
 constexpr int kEditWidth = 60;           // seven digits
 constexpr int kChoiceWidth = 120;
 constexpr int kReadOutWidth = 150;
@@ -84,9 +84,9 @@ Item circuitGroup() {
 // being cut at the narrowest window.
 Item result(std::string_view label, std::string_view name, int lines = 1) {
   const int height = lines * kLine - (lines - 1) * kRowSpacing;
-  return line({control(label, {kResultCaptionWidth, kLine}),
-               control(name, {kReadOutWidth, height}, 1)},
-              lines > 1 ? 1 : 0);
+  return line(
+      {control(label, {kResultCaptionWidth, kLine}), control(name, {kReadOutWidth, height}, 1)},
+      lines > 1 ? 1 : 0);
 }
 
 // Two results side by side, as wide as each other.
@@ -100,21 +100,20 @@ Item resultPair(Item left, Item right) {
 // the width beside the inputs and a read-out gets half of it: the part lists
 // and the verdicts wrap onto a second line there and have one at full HD.
 Item resultsGroup() {
-  return group(
-      "ResultsGroup",
-      column(kRowSpacing, kGroupMargins,
-             {resultPair(result("ExactPartsLabel", "ExactPartsReadOut", 2),
-                         result("StandardPartsLabel", "StandardPartsReadOut", 2)),
-              resultPair(result("PartErrorLabel", "PartErrorReadOut"),
-                         result("ResonanceLabel", "ResonanceReadOut")),
-              resultPair(result("ResultQualityLabel", "ResultQualityReadOut"),
-                         result("InputImpedanceLabel", "InputImpedanceReadOut")),
-              resultPair(result("ReturnLossLabel", "ReturnLossReadOut"),
-                         result("YieldLabel", "YieldReadOut")),
-              resultPair(result("TuningWindowLabel", "TuningWindowReadOut", 2),
-                         result("ProtocolLabel", "ProtocolReadOut", 2)),
-              resultPair(result("AdviceLabel", "AdviceReadOut", 2),
-                         result("ReasonsLabel", "ReasonsReadOut", 2))}));
+  return group("ResultsGroup",
+               column(kRowSpacing, kGroupMargins,
+                      {resultPair(result("ExactPartsLabel", "ExactPartsReadOut", 2),
+                                  result("StandardPartsLabel", "StandardPartsReadOut", 2)),
+                       resultPair(result("PartErrorLabel", "PartErrorReadOut"),
+                                  result("ResonanceLabel", "ResonanceReadOut")),
+                       resultPair(result("ResultQualityLabel", "ResultQualityReadOut"),
+                                  result("InputImpedanceLabel", "InputImpedanceReadOut")),
+                       resultPair(result("ReturnLossLabel", "ReturnLossReadOut"),
+                                  result("YieldLabel", "YieldReadOut")),
+                       resultPair(result("TuningWindowLabel", "TuningWindowReadOut", 2),
+                                  result("ProtocolLabel", "ProtocolReadOut", 2)),
+                       resultPair(result("AdviceLabel", "AdviceReadOut", 2),
+                                  result("ReasonsLabel", "ReasonsReadOut", 2))}));
 }
 
 Item plots() {
