@@ -96,14 +96,16 @@ Item resultPair(Item left, Item right) {
   return row(kColumnSpacing, {}, {std::move(left), std::move(right)});
 }
 
-// Results stand above the plots, two to a line, so at 800 x 600 the plots get
-// the width beside the inputs and a read-out gets half of it: the part lists
-// and the verdicts wrap onto a second line there and have one at full HD.
+// Results stand above the plots, so at 800 x 600 the plots get the width
+// beside the inputs. The part lists take a line each across the whole width
+// (the standard parts stay one line: the arrow keys step the part the text
+// cursor stands in); the other results stand two to a line, and the verdicts
+// and sentences wrap onto a second line.
 Item resultsGroup() {
   return group("ResultsGroup",
                column(kRowSpacing, kGroupMargins,
-                      {resultPair(result("ExactPartsLabel", "ExactPartsReadOut", 2),
-                                  result("StandardPartsLabel", "StandardPartsReadOut", 2)),
+                      {result("ExactPartsLabel", "ExactPartsReadOut"),
+                       result("StandardPartsLabel", "StandardPartsReadOut"),
                        resultPair(result("PartErrorLabel", "PartErrorReadOut"),
                                   result("ResonanceLabel", "ResonanceReadOut")),
                        resultPair(result("ResultQualityLabel", "ResultQualityReadOut"),

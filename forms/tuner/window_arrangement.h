@@ -4,8 +4,9 @@
 //
 //   +-------------------+-----------------------------------------------+
 //   | Coil (group)      | Results (group)                               |
-//   |  source, shape    |  exact parts       | standard parts           |
-//   |  a  b / d  N      |  error             | Fr                       |
+//   |  source, shape    |  exact parts                                  |
+//   |  a  b / d  N      |  standard parts                               |
+//   |                   |  error             | Fr                       |
 //   |  w  s / t         |  Q                 | Zin                      |
 //   |  L  R / Cant      |  RL                | yield                    |
 //   |  file [Open…]     |  window            | protocols                |
@@ -24,7 +25,7 @@
 // symbols with their unit so the columns stay narrow in either language.
 //
 // A window of 800 x 600 is too small for four plots of 300 x 200 beside the
-// inputs (260 x 504) and the results (484 x 252); the results come first, as
+// inputs (260 x 504) and the results (484 x 260); the results come first, as
 // they are what the window is for, and each plot gets the rest: 246 x 126 at
 // the least. At full HD each plot is about 815 x 400.
 //
