@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/tuner/chart_wording.h"
 #include "forms/tuner/read_out_texts.h"
 #include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
@@ -63,6 +64,7 @@ plot::ChartOptions plotOptions(QSize size, ft::TextId title, ft::Language langua
   o.height_px = size.height();
   o.font_px = 11;
   o.title = std::string(ft::text(title, language));
+  o.words = ft::chartWording(language);
   return o;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "forms/tuner/controls.h"
+#include "forms/tuner/chart_wording.h"
 #include "forms/tuner/read_out_texts.h"
 #include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
@@ -41,6 +42,7 @@ plot::ChartOptions plotOptions(SIZE size, ft::TextId title, ft::Language languag
   o.height_px = size.cy;
   o.font_px = 11;
   o.title = std::string(ft::text(title, language));
+  o.words = ft::chartWording(language);
   return o;
 }
 

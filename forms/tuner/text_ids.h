@@ -180,6 +180,33 @@ enum class TextId {
   kRefusalPercentRange,
   kRefusalCountRange,
 
+  // The words inside the plots: axis titles, legends and notes.
+  kChartFrequency,
+  kChartImpedanceMagnitude,
+  kChartPhase,
+  kChartReturnLoss,
+  kChartReturnLossDirection,
+  kChartCurrent,
+  kChartCount,
+  kChartMatch,
+  kChartTuningWindow,
+  kChartSpread,
+  kChartTrials,
+  kChartBandwidth,
+  kChartNominal,
+  kChartAt,
+  kChartNoData,
+  kChartNormalisedTo,
+  kChartSmithTitle,
+  kChartImpedanceTitle,
+  kChartReturnLossTitle,
+  kChartCurrentTitle,
+  kChartHistogramTitle,
+  kChartNotFinite,
+  kChartOffScale,
+  kChartAroundMatch,
+  kChartShaded,
+
   kCount  // not a text: how many ids there are
 };
 
