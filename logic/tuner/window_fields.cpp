@@ -112,12 +112,14 @@ WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base) 
       clearField(in, TunerField::kResistorTolerancePct);
     } else if (e.control == "QualityEdit" && !customQ) {
       // The field shows the preset's Q in place of what was typed.
-    } else if (refusal = parseField(e.field, text).refusal; refusal || unused) {
-      // A refused text leaves the base's value; an unused one is only checked.
     } else {
-      setField(in, e.field, text);
-      if (e.field == TunerField::kCapacitorTolerancePct)
-        setField(in, TunerField::kResistorTolerancePct, text);
+      // A refused text leaves the base's value; an unused one is only checked.
+      refusal = parseField(e.field, text).refusal;
+      if (!refusal && !unused) {
+        setField(in, e.field, text);
+        if (e.field == TunerField::kCapacitorTolerancePct)
+          setField(in, TunerField::kResistorTolerancePct, text);
+      }
     }
     w.marks.push_back({e.control, std::move(refusal)});
   }
