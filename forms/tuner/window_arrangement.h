@@ -6,9 +6,9 @@
 //   | Coil (group)      | Results (group)                               |
 //   |  source, shape    |  exact parts                                  |
 //   |  a  b / d  N      |  standard parts                               |
-//   |                   |  error             | Fr                       |
-//   |  w  s / t         |  Q                 | Zin                      |
-//   |  L  R / Cant      |  RL                | yield                    |
+//   |                   |  error                        | Q             |
+//   |  w  s / t         |  Fr                           | RL            |
+//   |  L  R / Cant      |  Zin               | yield                    |
 //   |  file [Open…]     |  window            | protocols                |
 //   |  fit (grows)      |  advice            | reasons                  |
 //   |                   +-----------------------+-----------------------+

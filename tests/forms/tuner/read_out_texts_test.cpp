@@ -184,16 +184,16 @@ TEST(ReadOutTexts, FitInBothLanguages) {
             "L 635.61 nH，R 0.31 \u03A9，C 2 pF，自谐振 140 MHz，残差 0.5 %");
 }
 
-// The width a text takes at the window's 11 px font, as the screenshots show
-// it: about 5 px for a Latin letter, digit or sign, 11 px for a Chinese
-// character or full-width sign; and 8 px of frame around it.
+// The width a text takes at the window's 11 px font, as the screenshots of
+// both back ends show it: at most 6 px for a Latin letter, digit or sign,
+// 12 px for a Chinese character or full-width sign; and 8 px of frame.
 int textWidth_px(std::string_view utf8) {
   int width = 8;
   for (std::size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<unsigned char>(utf8[i]);
     if ((byte & 0xC0u) == 0x80u) continue;  // inside a character
     const bool wide = byte >= 0xE3;         // U+3000 on: CJK and the full-width forms
-    width += wide ? 11 : 5;
+    width += wide ? 12 : 6;
   }
   return width;
 }
