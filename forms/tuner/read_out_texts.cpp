@@ -49,10 +49,11 @@ TextId noMatchLead(rf::MatchFailure failure) {
     case rf::MatchFailure::kShuntCapacitorNegative:
       return TextId::kNoMatchShuntCapacitorNegative;
     case rf::MatchFailure::kSeriesCapacitorNegative:
+      return TextId::kNoMatchSeriesCapacitorNegative;
     case rf::MatchFailure::kNone:
       break;
   }
-  return TextId::kNoMatchSeriesCapacitorNegative;
+  return TextId::kNoMatch;
 }
 
 }  // namespace

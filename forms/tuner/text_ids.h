@@ -160,6 +160,7 @@ enum class TextId {
   // The Reasons read-out: what each line is, before the engine's own words.
   kReasonCannotCompute,
   kReasonNote,
+  kNoMatch,
   kNoMatchSelfResonantBelowCarrier,
   kNoMatchSelfResonanceTooClose,
   kNoMatchCoilBelowTargetQ,

@@ -167,6 +167,7 @@ constexpr TextRow kTexts[] = {
 
     {TextId::kReasonCannotCompute, "无法计算：{1}", "cannot compute: {1}"},
     {TextId::kReasonNote, "注意：{1}", "note: {1}"},
+    {TextId::kNoMatch, "无法匹配：{1}", "no match: {1}"},
     {TextId::kNoMatchSelfResonantBelowCarrier, "无法匹配，线圈的自谐振不高于载波：{1}",
      "no match, the coil resonates at or below the carrier: {1}"},
     {TextId::kNoMatchSelfResonanceTooClose, "无法匹配，线圈的自谐振离载波太近：{1}",

@@ -155,6 +155,12 @@ TEST(ReadOutTexts, WordsForWhatAnUnusualBoardGives) {
   EXPECT_EQ(readOut(r, "ResultQualityReadOut", Language::kChinese),
             "线圈电流的一个 −3 dB 边沿在 10 至 17 MHz 之外");
 
+  // A reason with no kind the window knows still says there is no match.
+  r.no_match = "because";
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kEnglish), "no match: because");
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法匹配：because");
+  r.no_match.clear();
+
   r.errors = {"Q: must be at most 1000"};
   EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法计算：Q: must be at most 1000");
   EXPECT_EQ(readOut(r, "ResonanceReadOut", Language::kChinese), "") << "shown beside an error";
