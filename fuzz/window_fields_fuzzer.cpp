@@ -3,10 +3,11 @@
 // are the edits' texts in the table's order - and reading the window must keep
 // its promises on all of them, whichever toolkit shows it.
 //  - readWindow returns, without crashing, hanging or running out of memory,
-//    one mark per edit, and the refusals are exactly the marks that are not empty.
-//  - Every refusal names its field.
+//    one mark per edit; worded, the refusals are exactly the marks that are
+//    not empty, in either language.
+//  - Every worded refusal begins with its field's name, in either language.
 //  - The inputs it hands on compute (recompute returns) and every read-out is
-//    written once.
+//    written once, in either language.
 // A broken promise prints what was expected and aborts.
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+#include "forms/tuner/controls.h"
+#include "forms/tuner/read_out_texts.h"
+#include "forms/tuner/refusal_texts.h"
+#include "forms/tuner/texts.h"
 #include "logic/tuner/recompute.h"
 #include "logic/tuner/window_fields.h"
 
@@ -56,21 +61,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const WindowReading w = readWindow(e);
   if (w.marks.size() != kWindowEditFields.size()) broken("one mark per edit", text);
-  std::size_t refusals = 0;
-  for (std::size_t i = 0; i < w.marks.size(); ++i) {
-    const std::string& message = w.marks[i].second;
-    if (message.empty()) continue;
-    if (refusals >= w.refused.size() || w.refused[refusals] != message)
-      broken("the refusals are the marks that are not empty", text);
-    ++refusals;
-    if (message.find(fieldName(kWindowEditFields[i].field)) == std::string::npos)
-      broken("a refusal names its field", text);
-  }
-  if (refusals != w.refused.size()) broken("the refusals are the marks that are not empty", text);
-
   const TunerResults r = recompute(w.inputs);
-  std::set<std::string_view> written;
-  for (const auto& [control, readout] : readOutTexts(r, w.refused))
-    if (!written.insert(control).second) broken("every read-out written once", text);
+  namespace ft = antenna::forms::tuner;
+  for (ft::Language language : {ft::Language::kChinese, ft::Language::kEnglish}) {
+    const ft::WordedMarks worded = ft::wordMarks(w.marks, language);
+    if (worded.marks.size() != w.marks.size()) broken("one worded mark per edit", text);
+    std::size_t refusals = 0;
+    for (std::size_t i = 0; i < worded.marks.size(); ++i) {
+      const std::string& message = worded.marks[i].second;
+      if (message.empty() != !w.marks[i].refusal) broken("a refusal is worded", text);
+      if (message.empty()) continue;
+      if (refusals >= worded.refused.size() || worded.refused[refusals] != message)
+        broken("the refusals are the marks that are not empty", text);
+      ++refusals;
+      const ft::ControlRow* row = ft::findControl(worded.marks[i].first);
+      if (!row || message.rfind(ft::text(row->accessibleName, language), 0) != 0)
+        broken("a refusal names its field", text);
+    }
+    if (refusals != worded.refused.size())
+      broken("the refusals are the marks that are not empty", text);
+
+    std::set<std::string_view> written;
+    for (const auto& [control, readout] : ft::readOutTexts(r, worded.refused, language))
+      if (!written.insert(control).second) broken("every read-out written once", text);
+  }
   return 0;
 }

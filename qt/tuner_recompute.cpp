@@ -7,8 +7,8 @@
 // to the captions' units (pF, nH, Ω, MHz). A field whose text the model
 // refuses keeps the default in the inputs, so the rest still computes; the
 // field gets a red frame, the model's sentence as its tool tip, and the
-// sentence is listed under Reasons. Each plot gets a builder that draws the
-// results' figure again at the plot's own size.
+// sentence, in the window's language, is listed under Reasons. Each plot
+// gets a builder that draws the results' figure again at the plot's own size.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,6 +27,9 @@
 #include <string_view>
 #include <vector>
 
+#include "forms/tuner/chart_wording.h"
+#include "forms/tuner/read_out_texts.h"
+#include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/field_parse.h"
 #include "logic/tuner/recompute.h"
@@ -61,6 +64,7 @@ plot::ChartOptions plotOptions(QSize size, ft::TextId title, ft::Language langua
   o.height_px = size.height();
   o.font_px = 11;
   o.title = std::string(ft::text(title, language));
+  o.words = ft::chartWording(language);
   return o;
 }
 
@@ -115,7 +119,8 @@ void TunerWindow::recompute() {
     quality->setText(qs(tuner::presetQText(*reading.preset_Q)));
   }
   quality->setReadOnly(!!reading.preset_Q);
-  for (const auto& [name, message] : reading.marks) markField(edit(name), message);
+  const ft::WordedMarks marks = ft::wordMarks(reading.marks, language);
+  for (const auto& [name, message] : marks.marks) markField(edit(name), message);
   auto in = std::make_shared<tuner::TunerInputs>(reading.inputs);
 
   plot::ChartOptions options;
@@ -129,16 +134,16 @@ void TunerWindow::recompute() {
       if (!field->isReadOnly() && !field->property("refused").toBool()) markField(field, error);
     }
 
-  auto texts = tuner::readOutTexts(*r, reading.refused);
+  auto texts = ft::readOutTexts(*r, marks.refused, language);
   // The measurement's own read-outs: its file and the coil fitted to it.
   texts.emplace_back("MeasurementFileReadOut",
                      in->measurement ? in->measurement->path : std::string());
-  texts.emplace_back("FitReadOut", tuner::fitText(*r));
+  texts.emplace_back("FitReadOut", ft::fitText(*r, language));
   for (const auto& [name, text] : texts) {
     QWidget* w = control(name);
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
       // One line: several items side by side, and the start in view.
-      line->setText(qs(tuner::oneLine(text)));
+      line->setText(qs(ft::oneLine(text)));
       line->setCursorPosition(0);
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(w)) {
       box->setPlainText(qs(text));

@@ -15,6 +15,8 @@
 #include <string_view>
 
 #include "forms/tuner/controls.h"
+#include "forms/tuner/read_out_texts.h"
+#include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/recompute.h"
 #include "logic/tuner/tuner_plots.h"
@@ -39,6 +41,9 @@ plot::ChartOptions plotOptions(SIZE size, ft::TextId title, ft::Language languag
   o.height_px = size.cy;
   o.font_px = 11;
   o.title = std::string(ft::text(title, language));
+  // The plot words stay the plots' own English here: GDI draws a text in one
+  // face, and no bundled face has both the Chinese words and the signs beside
+  // them ("相位 (°)", "± 10°"), so a Chinese note would show empty boxes.
   return o;
 }
 
@@ -88,7 +93,8 @@ void TunerWindow::recompute() {
   HWND quality = control("QualityEdit");
   if (reading.preset_Q) setText("QualityEdit", tuner::presetQText(*reading.preset_Q));
   SendMessageW(quality, EM_SETREADONLY, reading.preset_Q ? TRUE : FALSE, 0);
-  for (const auto& [name, message] : reading.marks) markField(name, message);
+  const ft::WordedMarks marks = ft::wordMarks(reading.marks, language);
+  for (const auto& [name, message] : marks.marks) markField(name, message);
 
   auto in = std::make_shared<tuner::TunerInputs>(reading.inputs);
   plot::ChartOptions options;
@@ -102,14 +108,14 @@ void TunerWindow::recompute() {
       if (!readOnly && refusal(name).empty()) markField(name, error);
     }
 
-  auto texts = tuner::readOutTexts(*r, reading.refused);
+  auto texts = ft::readOutTexts(*r, marks.refused, language);
   // The measurement's own read-outs: its file and the coil fitted to it.
   texts.emplace_back("MeasurementFileReadOut",
                      in->measurement ? in->measurement->path : std::string());
-  texts.emplace_back("FitReadOut", tuner::fitText(*r));
+  texts.emplace_back("FitReadOut", ft::fitText(*r, language));
   for (const auto& [name, text] : texts) {
     const bool multiLine = (GetWindowLongPtrW(control(name), GWL_STYLE) & ES_MULTILINE) != 0;
-    setText(name, multiLine ? text : tuner::oneLine(text));
+    setText(name, multiLine ? text : ft::oneLine(text));
   }
 
   document_.computed(in, r);

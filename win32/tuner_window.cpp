@@ -222,6 +222,9 @@ void TunerWindow::applyTexts() {
     // all captions at once would fall back whole for one missing character.
     std::wstring sample = row.text != ft::TextId::kNone ? wideText(row.text, language_)
                                                         : std::wstring(L"0123456789 \u03A9");
+    // Read-outs word their results in the window's language too.
+    if (row.kind == ft::ControlKind::kReadOut)
+      sample += wideText(ft::TextId::kReadOutInside, language_);
     if (const ft::ChoiceItems* items = choiceItemsOf(row.name))
       for (ft::TextId id : items->items) sample += wideText(id, language_);
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(sample)), FALSE);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace antenna::forms::tuner {
 namespace {
@@ -145,6 +146,86 @@ constexpr TextRow kTexts[] = {
     {TextId::kSaveButton, "保存", "Save"},
     {TextId::kDiscardButton, "不保存", "Don't Save"},
     {TextId::kCancelButton, "取消", "Cancel"},
+
+    {TextId::kReadOutCurrentPeak, "{1}（电流峰值 {2}）", "{1} (current peak {2})"},
+    {TextId::kReadOutExactMatch, "\u221E（完全匹配）", "\u221E (exact match)"},
+    {TextId::kReadOutInside, "在窗口内", "inside"},
+    {TextId::kReadOutOutside, "在窗口外", "outside"},
+    {TextId::kReadOutWindow, "{1}：|Z| {2} Ω ± {3} %，± {4}°", "{1} |Z| {2} Ω ± {3} %, ± {4}°"},
+    {TextId::kReadOutWithin, "未超限", "within"},
+    {TextId::kReadOutOver, "超限", "over"},
+    {TextId::kReadOutProtocol, "{1}：{2}，Q {3}", "{1}: {2}, Q {3}"},
+    {TextId::kReadOutYield, "{1}（共 {2} 次试验）", "{1} (of {2} trials)"},
+    {TextId::kReadOutNoPhaseCrossing, "相位在 {1} 至 {2} MHz 之间不过零（无损元件的极点不计）",
+     "the phase does not cross 0 between {1} to {2} MHz (a lossless part's pole does not count)"},
+    {TextId::kReadOutEdgeOutsideBand, "线圈电流的一个 −3 dB 边沿在 {1} 至 {2} MHz 之外",
+     "a -3 dB edge of the coil current lies outside {1} to {2} MHz"},
+    {TextId::kReadOutNoCurrentPeak, "线圈电流在 {1} 至 {2} MHz 之间没有峰值",
+     "the coil current has no peak between {1} to {2} MHz"},
+    {TextId::kReadOutFit, "L {1} nH，R {2} Ω，C {3} pF，自谐振 {4} MHz，残差 {5} %",
+     "L {1} nH, R {2} Ω, C {3} pF, SRF {4} MHz, residual {5} %"},
+    {TextId::kReadOutFitRefused, "无法拟合：{1}", "not fitted: {1}"},
+
+    {TextId::kReasonCannotCompute, "无法计算：{1}", "cannot compute: {1}"},
+    {TextId::kReasonNote, "注意：{1}", "note: {1}"},
+    {TextId::kNoMatch, "无法匹配：{1}", "no match: {1}"},
+    {TextId::kNoMatchSelfResonantBelowCarrier, "无法匹配，线圈的自谐振不高于载波：{1}",
+     "no match, the coil resonates at or below the carrier: {1}"},
+    {TextId::kNoMatchSelfResonanceTooClose, "无法匹配，线圈的自谐振离载波太近：{1}",
+     "no match, the coil's self-resonance is too close: {1}"},
+    {TextId::kNoMatchCoilBelowTargetQ, "无法匹配，线圈自身的 Q 已低于目标 Q：{1}",
+     "no match, the coil's own Q is below the target: {1}"},
+    {TextId::kNoMatchConductanceTooHigh, "无法匹配，线圈的并联电阻低于要匹配的电阻：{1}",
+     "no match, the coil's parallel resistance is too low: {1}"},
+    {TextId::kNoMatchShuntCapacitorNegative, "无法匹配，C2 将为负值：{1}",
+     "no match, C2 would be negative: {1}"},
+    {TextId::kNoMatchSeriesCapacitorNegative, "无法匹配，C1 将为负值：{1}",
+     "no match, C1 would be negative: {1}"},
+
+    {TextId::kRefusalEmpty, "{1}：未填写（请输入例如 {2}）", "{1}: is empty (type e.g. {2})"},
+    {TextId::kRefusalNotANumber, "{1}：“{2}”不是数字（请输入例如 {3}）",
+     "{1}: \"{2}\" is not a number (type e.g. {3})"},
+    {TextId::kRefusalExampleWithUnit, "{1} 或 {2}", "{1} or {2}"},
+    {TextId::kRefusalTooLarge, "{1}：“{2}”太大", "{1}: \"{2}\" is too large"},
+    {TextId::kRefusalNotAUnit, "{1}：“{2}”不是本栏的单位（请用 {3} 等单位）",
+     "{1}: \"{2}\" is not a unit of this field (give a unit like {3})"},
+    {TextId::kRefusalTakesNoUnit, "{1}：本栏不带单位，“{2}”请删去",
+     "{1}: \"{2}\" is not a unit of this field (give no unit)"},
+    {TextId::kRefusalNotFinite, "{1}：必须是有限的数", "{1}: must be a finite number"},
+    {TextId::kRefusalNotPositive, "{1}：必须大于零（输入的是 {2}）",
+     "{1}: must be greater than zero (got {2})"},
+    {TextId::kRefusalNegative, "{1}：不能为负（输入的是 {2}）",
+     "{1}: must not be negative (got {2})"},
+    {TextId::kRefusalPercentRange, "{1}：必须不小于 0 且小于 100 %（输入的是 {2}）",
+     "{1}: must be from 0 to below 100 % (got {2})"},
+    {TextId::kRefusalCountRange, "{1}：必须是 {2} 到 {3} 之间的整数（输入的是 {4}）",
+     "{1}: must be a whole number from {2} to {3} (got {4})"},
+
+    {TextId::kChartFrequency, "频率", "Frequency"},
+    {TextId::kChartImpedanceMagnitude, "|Z|", "|Z|"},
+    {TextId::kChartPhase, "相位", "Phase"},
+    {TextId::kChartReturnLoss, "回波损耗", "Return loss"},
+    {TextId::kChartReturnLossDirection, "越往下匹配越好", "better match downward"},
+    {TextId::kChartCurrent, "天线电流", "Antenna current"},
+    {TextId::kChartCount, "次数", "Count"},
+    {TextId::kChartMatch, "匹配点", "match"},
+    {TextId::kChartTuningWindow, "调谐窗口", "tuning window"},
+    {TextId::kChartSpread, "公差散布", "spread"},
+    {TextId::kChartTrials, "次试验", "trials"},
+    {TextId::kChartBandwidth, "\u22123 dB 带宽", "\u22123 dB bandwidth"},
+    {TextId::kChartNominal, "标称", "nominal"},
+    {TextId::kChartAt, "于", "at"},
+    {TextId::kChartNoData, "无数据", "no data"},
+    {TextId::kChartNormalisedTo, "归一化到", "normalised to"},
+    {TextId::kChartSmithTitle, "史密斯圆图", "Smith chart"},
+    {TextId::kChartImpedanceTitle, "阻抗", "Impedance"},
+    {TextId::kChartReturnLossTitle, "回波损耗", "Return loss"},
+    {TextId::kChartCurrentTitle, "天线电流", "Antenna current"},
+    {TextId::kChartHistogramTitle, "散布", "Spread"},
+    {TextId::kChartNotFinite, "非有限值，已略去", "not finite, left out"},
+    {TextId::kChartOffScale, "超出刻度，最高", "off scale, up to"},
+    {TextId::kChartAroundMatch, "匹配点附近", "around the match"},
+    {TextId::kChartShaded, "阴影", "shaded"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.
@@ -158,6 +239,23 @@ constexpr bool rowsFollowTheEnum() {
 static_assert(rowsFollowTheEnum(), "kTexts must hold one row per TextId, in the enum's order");
 
 }  // namespace
+
+std::string textWith(TextId id, Language language, std::initializer_list<std::string_view> fill) {
+  const std::string_view pattern = text(id, language);
+  std::string out;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    // "{n}" with one digit n from 1 on; any other brace stays as it is.
+    if (pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 2] == '}' &&
+        pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+      const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+      if (n < fill.size()) out += *(fill.begin() + n);
+      i += 2;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 std::string_view text(TextId id, Language language) {
   const auto index = static_cast<std::size_t>(id);

@@ -10,17 +10,19 @@ namespace {
 // Holds the 11 px window font with the frame an edit field or drop-down list draws.
 constexpr int kLine = kLineHeight_px;
 constexpr int kCaptionWidth = 56;        // "Cant (pF)", "公差 (%)" at the 11 px window font
-constexpr int kResultCaptionWidth = 64;  // "Protocols", "Error (%)"
+constexpr int kResultCaptionWidth = 56;  // "Protocols", "Error (%)", "良率 (%)"
 constexpr int kEditWidth = 60;           // seven digits
 constexpr int kChoiceWidth = 120;
 constexpr int kReadOutWidth = 150;
+constexpr int kLongReadOutWidth = 250;  // "Rext +0.245, C1 −0.0604, C2 −0.533"
+constexpr int kShortReadOutWidth = 90;  // "∞（完全匹配）"
 constexpr int kButtonWidth = 60;
 constexpr int kRowSpacing = 4;
 constexpr int kColumnSpacing = 8;
 // The top margin leaves room for the group box's title.
 constexpr Margins kGroupMargins{8, 20, 8, 8};
 constexpr Margins kWindowMargins{8, 8, 8, 8};
-constexpr Size kPlotMinimum{120, 120};
+constexpr Size kPlotMinimum{240, 120};
 
 Item caption(std::string_view name) {
   return control(name, {kCaptionWidth, kLine});
@@ -79,29 +81,53 @@ Item circuitGroup() {
               control("ParallelPairsCheck", {kChoiceWidth, kLine})}));
 }
 
-// A result's caption and its read-out; `lines` read-out lines tall.
-Item result(std::string_view label, std::string_view name, int lines = 1) {
+// A result's caption and its read-out; `lines` read-out lines tall. A
+// read-out of more than one line wraps, so a long text breaks rather than
+// being cut at the narrowest window.
+Item result(std::string_view label, std::string_view name, int lines = 1,
+            int width = kReadOutWidth) {
   const int height = lines * kLine - (lines - 1) * kRowSpacing;
-  return line(
-      {control(label, {kResultCaptionWidth, kLine}), control(name, {kReadOutWidth, height}, 1)},
-      lines > 1 ? 1 : 0);
+  return line({control(label, {kResultCaptionWidth, kLine}), control(name, {width, height}, 1)},
+              lines > 1 ? 1 : 0);
 }
 
+// Two results side by side, sharing extra width in proportion to the widths
+// their texts need.
+Item resultPair(Item left, Item right, int left_stretch = 1, int right_stretch = 1) {
+  left.stretch = left_stretch;
+  right.stretch = right_stretch;
+  return row(kColumnSpacing, {}, {std::move(left), std::move(right)});
+}
+
+// A long result beside a short number: the part errors beside Q, the
+// resonance beside the return loss.
+Item longAndShort(Item long_result, Item short_result) {
+  return resultPair(std::move(long_result), std::move(short_result), 2, 1);
+}
+
+// Results stand above the plots, so at 800 x 600 the plots get the width
+// beside the inputs. The part lists take a line each across the whole width
+// (the standard parts stay one line: the arrow keys step the part the text
+// cursor stands in); the other results stand two to a line, a long one
+// beside a short number where it can, and the verdicts and sentences wrap
+// onto a second line.
 Item resultsGroup() {
-  return group("ResultsGroup", column(kRowSpacing, kGroupMargins,
-                                      {result("ExactPartsLabel", "ExactPartsReadOut"),
-                                       result("StandardPartsLabel", "StandardPartsReadOut"),
-                                       result("PartErrorLabel", "PartErrorReadOut"),
-                                       result("ResonanceLabel", "ResonanceReadOut"),
-                                       result("ResultQualityLabel", "ResultQualityReadOut"),
-                                       result("InputImpedanceLabel", "InputImpedanceReadOut"),
-                                       result("ReturnLossLabel", "ReturnLossReadOut"),
-                                       result("TuningWindowLabel", "TuningWindowReadOut"),
-                                       result("ProtocolLabel", "ProtocolReadOut"),
-                                       result("YieldLabel", "YieldReadOut"),
-                                       result("AdviceLabel", "AdviceReadOut", 2),
-                                       result("ReasonsLabel", "ReasonsReadOut", 2)},
-                                      1));
+  return group(
+      "ResultsGroup",
+      column(kRowSpacing, kGroupMargins,
+             {result("ExactPartsLabel", "ExactPartsReadOut"),
+              result("StandardPartsLabel", "StandardPartsReadOut"),
+              longAndShort(
+                  result("PartErrorLabel", "PartErrorReadOut", 1, kLongReadOutWidth),
+                  result("ResultQualityLabel", "ResultQualityReadOut", 1, kShortReadOutWidth)),
+              longAndShort(result("ResonanceLabel", "ResonanceReadOut", 1, kLongReadOutWidth),
+                           result("ReturnLossLabel", "ReturnLossReadOut", 1, kShortReadOutWidth)),
+              resultPair(result("InputImpedanceLabel", "InputImpedanceReadOut"),
+                         result("YieldLabel", "YieldReadOut")),
+              resultPair(result("TuningWindowLabel", "TuningWindowReadOut", 2),
+                         result("ProtocolLabel", "ProtocolReadOut", 2)),
+              resultPair(result("AdviceLabel", "AdviceReadOut", 2),
+                         result("ReasonsLabel", "ReasonsReadOut", 2))}));
 }
 
 Item plots() {
@@ -120,7 +146,7 @@ Item plots() {
 Arrangement tunerArrangement() {
   return row(kColumnSpacing, kWindowMargins,
              {column(kColumnSpacing, {}, {coilGroup(), circuitGroup()}),
-              column(kColumnSpacing, {}, {resultsGroup()}), plots()});
+              column(kColumnSpacing, {}, {resultsGroup(), plots()}, 1)});
 }
 
 }  // namespace antenna::forms::tuner

@@ -1,23 +1,33 @@
 #pragma once
-// Where the tuner window's controls stand: three columns side by side.
+// Where the tuner window's controls stand: the inputs in a column at the
+// left; right of them the results, two to a line, and under those the plots.
 //
-//   +-------------------+------------------+-------------------------------+
-//   | Coil (group)      | Results (group)  | Smith chart    | |Z| & phase  |
-//   |  source, shape    |  exact parts     |                |              |
-//   |  a  b / d  N      |  standard parts  |----------------+--------------|
-//   |  w  s / t         |  error, Fr, Q    | return loss    | antenna      |
-//   |  L  R / Cant      |  Zin, RL, window |                | current      |
-//   |  file [Open…]     |  protocols, yield|                |              |
-//   |  fit (grows)      |  advice (grows)  |                |              |
-//   +-------------------+  reasons (grows) |                |              |
-//   | Matching circuit  |                  |                |              |
-//   +-------------------+------------------+-------------------------------+
+//   +-------------------+-----------------------------------------------+
+//   | Coil (group)      | Results (group)                               |
+//   |  source, shape    |  exact parts                                  |
+//   |  a  b / d  N      |  standard parts                               |
+//   |                   |  error                        | Q             |
+//   |  w  s / t         |  Fr                           | RL            |
+//   |  L  R / Cant      |  Zin               | yield                    |
+//   |  file [Open…]     |  window            | protocols                |
+//   |  fit (grows)      |  advice            | reasons                  |
+//   |                   +-----------------------+-----------------------+
+//   +-------------------+ Smith chart           | |Z| and phase         |
+//   | Matching circuit  +-----------------------+-----------------------+
+//   |                   | return loss           | antenna current       |
+//   +-------------------+-----------------------+-----------------------+
 //
-// The input and result columns keep their minimum width; every extra pixel of
-// width goes to the plots, half to each column of them. Extra height goes to
-// the plots, to the fit read-out (a measurement's fit needs lines) and to the
-// advice and reasons, which are sentences. Captions are short symbols with
-// their unit so the columns stay narrow in either language.
+// The input column keeps its minimum width; every extra pixel of width goes
+// to the right, where the plots split it half and half and each result gets
+// half of it. The results keep their height, so every extra pixel of height
+// on the right goes to the plots, half to each row; on the left it goes to
+// the fit read-out (a measurement's fit needs lines). Captions are short
+// symbols with their unit so the columns stay narrow in either language.
+//
+// A window of 800 x 600 is too small for four plots of 300 x 200 beside the
+// inputs (260 x 504) and the results (484 x 260); the results come first, as
+// they are what the window is for, and each plot gets the rest: 246 x 126 at
+// the least. At full HD each plot is about 815 x 400.
 //
 // The minimum fits the client area of an 800 x 600 window: 800 less 8 px of
 // frame on each side, 600 less a 32 px title bar, an 8 px bottom frame and a

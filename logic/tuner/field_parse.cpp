@@ -159,18 +159,12 @@ std::optional<double> unitFactor(const FieldFacts& s, std::string_view word) {
   return std::nullopt;
 }
 
-std::string shown(double value_SI, const FieldFacts& s) {
-  std::string text = rf::plainNumber(value_SI / s.unit_SI, 6);
-  if (!s.unit.empty()) text += (s.unit == "%" ? "" : " ") + std::string(s.unit);
-  return text;
-}
-
-std::string notANumber(const FieldFacts& s, std::string_view text) {
-  std::string example(s.example);
-  if (!s.unit.empty())
-    example += " or " + example + (s.unit == "%" ? "" : " ") + std::string(s.unit);
-  return std::string(s.name) + ": \"" + std::string(text) + "\" is not a number (type e.g. " +
-         example + ")";
+FieldValue refused(TunerField field, RefusalReason reason, std::string typed) {
+  FieldRefusal r;
+  r.field = field;
+  r.reason = reason;
+  r.typed = std::move(typed);
+  return {std::nullopt, refusalMessage(r), r};
 }
 
 }  // namespace
@@ -182,35 +176,87 @@ std::string_view fieldUnit(TunerField field) {
   return factsOf(field).unit;
 }
 
-std::optional<std::string> checkFieldValue(TunerField field, double v) {
+std::string_view fieldExample(TunerField field) {
+  return factsOf(field).example;
+}
+
+std::optional<FieldRefusal> refusalOfValue(TunerField field, double v) {
   const FieldFacts s = factsOf(field);
-  if (!std::isfinite(v)) return std::string(s.name) + ": must be a finite number";
-  const std::string got = " (got " + shown(v, s) + ")";
+  FieldRefusal r;
+  r.field = field;
+  if (!std::isfinite(v)) {
+    r.reason = RefusalReason::kNotFinite;
+    return r;
+  }
+  r.got = rf::plainNumber(v / s.unit_SI, 6);
   switch (s.rule) {
     case Rule::kPositive:
-      if (!(v > 0)) return std::string(s.name) + ": must be greater than zero" + got;
+      if (v > 0) return std::nullopt;
+      r.reason = RefusalReason::kNotPositive;
       break;
     case Rule::kNonNegative:
-      if (v < 0) return std::string(s.name) + ": must not be negative" + got;
+      if (v >= 0) return std::nullopt;
+      r.reason = RefusalReason::kNegative;
       break;
     case Rule::kPercent:
-      if (v < 0 || v >= 1) return std::string(s.name) + ": must be from 0 to below 100 %" + got;
+      if (v >= 0 && v < 1) return std::nullopt;
+      r.reason = RefusalReason::kPercentRange;
       break;
     case Rule::kCount:
-      if (v != std::floor(v) || v < s.count_min || v > s.count_max)
-        return std::string(s.name) + ": must be a whole number from " +
-               rf::plainNumber(s.count_min, 17) + " to " + rf::plainNumber(s.count_max, 17) + got;
+      if (v == std::floor(v) && v >= s.count_min && v <= s.count_max) return std::nullopt;
+      r.reason = RefusalReason::kCountRange;
+      r.least = rf::plainNumber(s.count_min, 17);
+      r.most = rf::plainNumber(s.count_max, 17);
       break;
   }
+  return r;
+}
+
+std::optional<std::string> checkFieldValue(TunerField field, double v) {
+  if (auto r = refusalOfValue(field, v)) return refusalMessage(*r);
   return std::nullopt;
+}
+
+std::string refusalMessage(const FieldRefusal& r) {
+  const FieldFacts s = factsOf(r.field);
+  const std::string name(s.name);
+  std::string got = " (got " + r.got;
+  if (!s.unit.empty()) got += (s.unit == "%" ? "" : " ") + std::string(s.unit);
+  got += ")";
+  switch (r.reason) {
+    case RefusalReason::kEmpty:
+      return name + ": is empty (type e.g. " + std::string(s.example) + ")";
+    case RefusalReason::kNotANumber: {
+      std::string example(s.example);
+      if (!s.unit.empty())
+        example += " or " + example + (s.unit == "%" ? "" : " ") + std::string(s.unit);
+      return name + ": \"" + r.typed + "\" is not a number (type e.g. " + example + ")";
+    }
+    case RefusalReason::kTooLarge:
+      return name + ": \"" + r.typed + "\" is too large";
+    case RefusalReason::kNotAUnit: {
+      const std::string expected =
+          s.unit.empty() ? std::string("no unit") : "a unit like " + std::string(s.unit);
+      return name + ": \"" + r.typed + "\" is not a unit of this field (give " + expected + ")";
+    }
+    case RefusalReason::kNotFinite:
+      return name + ": must be a finite number";
+    case RefusalReason::kNotPositive:
+      return name + ": must be greater than zero" + got;
+    case RefusalReason::kNegative:
+      return name + ": must not be negative" + got;
+    case RefusalReason::kPercentRange:
+      return name + ": must be from 0 to below 100 %" + got;
+    case RefusalReason::kCountRange:
+      return name + ": must be a whole number from " + r.least + " to " + r.most + got;
+  }
+  return name;
 }
 
 FieldValue parseField(TunerField field, std::string_view raw) {
   const FieldFacts s = factsOf(field);
   const std::string_view text = trim(raw);
-  if (text.empty())
-    return {std::nullopt,
-            std::string(s.name) + ": is empty (type e.g. " + std::string(s.example) + ")"};
+  if (text.empty()) return refused(field, RefusalReason::kEmpty, {});
   // The number: digits, one decimal point (or comma), an exponent.
   std::size_t end = 0;
   if (end < text.size() && (text[end] == '+' || text[end] == '-')) ++end;
@@ -230,29 +276,23 @@ FieldValue parseField(TunerField field, std::string_view raw) {
   const std::size_t comma = number.find(',');
   if (comma != std::string::npos) {
     if (number.find('.') != std::string::npos || number.find(',', comma + 1) != std::string::npos)
-      return {std::nullopt, notANumber(s, text)};
+      return refused(field, RefusalReason::kNotANumber, std::string(text));
     number[comma] = '.';
   }
   double value = 0;
   const auto [ptr, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
   if (!number.empty() && ec == std::errc::result_out_of_range &&
       ptr == number.data() + number.size())
-    return {std::nullopt, std::string(s.name) + ": \"" + std::string(text) + "\" is too large"};
+    return refused(field, RefusalReason::kTooLarge, std::string(text));
   if (number.empty() || ec != std::errc() || ptr != number.data() + number.size())
-    return {std::nullopt, notANumber(s, text)};
+    return refused(field, RefusalReason::kNotANumber, std::string(text));
   const std::string_view word = trim(text.substr(end));
   const std::optional<double> factor = unitFactor(s, word);
-  if (!factor) {
-    std::string expected =
-        s.unit.empty() ? std::string("no unit") : "a unit like " + std::string(s.unit);
-    return {std::nullopt, std::string(s.name) + ": \"" + std::string(word) +
-                              "\" is not a unit of this field (give " + expected + ")"};
-  }
+  if (!factor) return refused(field, RefusalReason::kNotAUnit, std::string(word));
   const double v = value * *factor;
-  if (!std::isfinite(v))
-    return {std::nullopt, std::string(s.name) + ": \"" + std::string(text) + "\" is too large"};
-  if (auto bad = checkFieldValue(field, v)) return {std::nullopt, *bad};
-  return {v, {}};
+  if (!std::isfinite(v)) return refused(field, RefusalReason::kTooLarge, std::string(text));
+  if (auto bad = refusalOfValue(field, v)) return {std::nullopt, refusalMessage(*bad), *bad};
+  return {v, {}, std::nullopt};
 }
 
 }  // namespace antenna::tuner

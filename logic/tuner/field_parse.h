@@ -83,10 +83,38 @@ inline constexpr TunerField kAllTunerFields[] = {
 std::string_view fieldName(TunerField field);
 std::string_view fieldUnit(TunerField field);
 
-struct FieldValue {
-  std::optional<double> value_SI;  // set exactly when the text is usable
-  std::string message;             // why not, naming the field; empty when usable
+// Why a field's text is refused, for a window to word in its own language;
+// `message` below is the same in English, for files and the command line.
+enum class RefusalReason {
+  kEmpty,         // nothing typed
+  kNotANumber,    // `typed` holds no number a field reads
+  kTooLarge,      // `typed` is beyond any double
+  kNotAUnit,      // `typed` is the unit word, not one of this field's
+  kNotFinite,     // a value from elsewhere is infinite or NaN
+  kNotPositive,   // `got` is zero or less
+  kNegative,      // `got` is below zero
+  kPercentRange,  // `got` is not from 0 to below 100 %
+  kCountRange,    // `got` is no whole number from `least` to `most`
 };
+
+struct FieldRefusal {
+  TunerField field = TunerField::kCoilL;
+  RefusalReason reason = RefusalReason::kEmpty;
+  std::string typed;  // the text or unit word the reason is about
+  std::string got;    // the value in the field's unit, without the unit ("-5")
+  std::string least;  // a count's bounds
+  std::string most;
+};
+
+struct FieldValue {
+  std::optional<double> value_SI;       // set exactly when the text is usable
+  std::string message;                  // why not, naming the field; empty when usable
+  std::optional<FieldRefusal> refusal;  // the same as data; set exactly when message is
+};
+
+// A number the field takes as it would be typed ("635.61"), for the hint
+// after a refusal.
+std::string_view fieldExample(TunerField field);
 
 // Leading and trailing spaces are ignored; an empty text is refused (a field
 // that may be left empty, a part or a tolerance, is cleared by clearField).
@@ -95,6 +123,10 @@ FieldValue parseField(TunerField field, std::string_view text);
 // The field's rule on a value already in SI (from a design file, say): the
 // sentence parseField would give for it, or none.
 std::optional<std::string> checkFieldValue(TunerField field, double value_SI);
+std::optional<FieldRefusal> refusalOfValue(TunerField field, double value_SI);
+
+// The English sentence for a refusal: the `message` parseField gives.
+std::string refusalMessage(const FieldRefusal& refusal);
 
 // Parses and, when usable, stores the value in `inputs`; returns the message
 // and leaves `inputs` untouched when not.

@@ -52,8 +52,10 @@ MatchOnly matchStage(const TunerInputs& inputs, TunerResults* results) {
   const rf::MatchResult match = rf::exactMatch(circuit, target);
   if (match.parts)
     out.exact = match.parts;
-  else if (results)
+  else if (results) {
     results->no_match = match.reason;
+    results->no_match_failure = match.failure;
+  }
   out.parts = fitParts(inputs, out.exact);
   return out;
 }
@@ -89,6 +91,7 @@ void analyse(const TunerInputs& inputs, TunerResults& r, const plot::ChartOption
   r.Fr_Hz = outcome.nominalMarks().resonance_Hz;
   r.Q = outcome.nominalSweep().Q;
   r.current_peak_Hz = outcome.nominalSweep().current_peak_Hz;
+  r.search_band = rf::nominalSweepRange(f);
   if (!r.Fr_Hz)
     r.missing_Fr = "the phase does not cross 0 between " + bandText(f) +
                    " (a lossless part's pole does not count)";

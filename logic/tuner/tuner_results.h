@@ -10,6 +10,7 @@
 
 #include "plot/figure.h"
 #include "rf/coil_fit.h"
+#include "rf/exact_match.h"
 #include "rf/monte_carlo_spread.h"
 #include "rf/network.h"
 #include "rf/protocol_limits.h"
@@ -47,10 +48,11 @@ struct TunerResults {
   double Q_target = 0;
   rf::TuningWindow window;
 
-  std::optional<rf::MatchingParts> exact;  // none: no match, see no_match
-  std::string no_match;                    // the reason, in words
-  std::array<PartResult, 3> parts;         // by TunerPart
-  rf::Network network;                     // as analysed (exact or fitted parts)
+  std::optional<rf::MatchingParts> exact;                       // none: no match, see no_match
+  std::string no_match;                                         // the reason, in words
+  rf::MatchFailure no_match_failure = rf::MatchFailure::kNone;  // and which one it is
+  std::array<PartResult, 3> parts;                              // by TunerPart
+  rf::Network network;  // as analysed (exact or fitted parts)
 
   // The analysed network at the window's frequency, from the chip.
   std::complex<double> Zin_ohm;
@@ -66,6 +68,7 @@ struct TunerResults {
   std::optional<double> Q;
   std::string missing_Fr;  // why Fr or Q is absent
   std::string missing_Q;
+  rf::SweepRange search_band;  // where Fr and Q were looked for, to word their absence
   std::vector<rf::ProtocolCheck> protocols;
 
   std::optional<rf::MonteCarloSpread> spread;  // with every trial's outcome

@@ -1,22 +1,20 @@
 #pragma once
 // What both tuner windows (Qt and Win32) share between their controls and the
-// model: which edit holds which field, what each choice's items stand for,
-// how the whole window's texts and choices become one TunerInputs, and the
-// wording of every result read-out in the captions' units (pF, Ω, MHz).
-// Each back end only reads its controls into a WindowEntries, marks the
-// controls named in the reading's refusals and writes readOutTexts() back.
+// model: which edit holds which field, what each choice's items stand for and
+// how the whole window's texts and choices become one TunerInputs. Each back
+// end only reads its controls into a WindowEntries, marks the controls the
+// reading refuses and shows the results; the words for both come from
+// forms/tuner (read_out_texts.h, refusal_texts.h), in the window's language.
 //
 //   WindowEntries e;  e.texts["CoilInductanceEdit"] = "635.61"; ... (every edit)
 //   e.source = 1 (typed), e.preset = kCustomQIndex, e.series = 2 (E24), e.pairs = true
-//   WindowReading w = readWindow(e);                       // w.refused empty
-//   readOutTexts(recompute(w.inputs), w.refused)
-//     -> {"ExactPartsReadOut", "Rext 1.2373 Ω, C1 38.623 pF, C2 178.95 pF"}, ...
+//   WindowReading w = readWindow(e);  // no mark holds a refusal
+//   recompute(w.inputs).parts[kRext].exact_SI -> 1.2373 Ω
 #include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "logic/tuner/field_parse.h"
@@ -52,12 +50,15 @@ struct WindowEntries {
 // The entries that show the model's defaults: the window's start.
 WindowEntries defaultEntries();
 
+// An edit and why its text was refused; no refusal for a text the model took.
+struct EditMark {
+  std::string_view control;
+  std::optional<FieldRefusal> refusal;
+};
+
 struct WindowReading {
   TunerInputs inputs;
-  // Each edit's refusal by control name; empty for a text the model took.
-  std::vector<std::pair<std::string_view, std::string>> marks;
-  // The refusals alone, in the edits' order, for the Reasons read-out.
-  std::vector<std::string> refused;
+  std::vector<EditMark> marks;  // one per edit, in kWindowEditFields' order
   // The Q the chosen protocol preset stands for; it replaces the Q field's
   // text, which is then read-only.
   std::optional<double> preset_Q;
@@ -81,17 +82,5 @@ std::optional<std::string> zaTextForTopology(int from_topology, int to_topology,
 
 // The Q field's text for a preset's Q.
 std::string presetQText(double Q);
-
-// Every result read-out's text by control name, several items on separate
-// lines (a one-line read-out shows them with "; " between).
-std::vector<std::pair<std::string_view, std::string>> readOutTexts(
-    const TunerResults& results, const std::vector<std::string>& refused);
-
-// The fit read-out: the fitted coil, or why the measurement is no coil;
-// empty without a measurement.
-std::string fitText(const TunerResults& results);
-
-// A read-out's text for a one-line control.
-std::string oneLine(std::string_view text);
 
 }  // namespace antenna::tuner

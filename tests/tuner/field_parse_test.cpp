@@ -43,26 +43,36 @@ struct Bad {
   TunerField field;
   const char* text;
   const char* message_starts;
+  RefusalReason reason;  // what a window words in its own language
 };
 
 TEST(FieldParse, GarbageNamesTheField) {
   const Bad cases[] = {
-      {TunerField::kCoilR, "abc", "R: \"abc\" is not a number"},
-      {TunerField::kCoilR, "", "R: is empty"},
-      {TunerField::kCoilL, "635.61 pF", "L: \"pF\" is not a unit of this field"},
-      {TunerField::kZa, "-5", "Za: must be greater than zero (got -5 Ohm)"},
-      {TunerField::kC1, "1,2.3", "C1: \"1,2.3\" is not a number"},
-      {TunerField::kC1, "inf", "C1: \"inf\" is not a number"},
-      {TunerField::kC1, "1e999", "C1: \"1e999\" is too large"},
-      {TunerField::kCoilLTolerancePct, "100", "coil L tolerance: must be from 0 to below 100 %"},
-      {TunerField::kSweepPoints, "2.5", "sweep points: must be a whole number from 2 to 100001"},
-      {TunerField::kTurns, "2 mm", "turns: \"mm\" is not a unit of this field (give no unit)"},
-      {TunerField::kQ, "\xff\xfe", "Q: \"\xff\xfe\" is not a number"},
+      {TunerField::kCoilR, "abc", "R: \"abc\" is not a number", RefusalReason::kNotANumber},
+      {TunerField::kCoilR, "", "R: is empty", RefusalReason::kEmpty},
+      {TunerField::kCoilL, "635.61 pF", "L: \"pF\" is not a unit of this field",
+       RefusalReason::kNotAUnit},
+      {TunerField::kZa, "-5", "Za: must be greater than zero (got -5 Ohm)",
+       RefusalReason::kNotPositive},
+      {TunerField::kC1, "1,2.3", "C1: \"1,2.3\" is not a number", RefusalReason::kNotANumber},
+      {TunerField::kC1, "inf", "C1: \"inf\" is not a number", RefusalReason::kNotANumber},
+      {TunerField::kC1, "1e999", "C1: \"1e999\" is too large", RefusalReason::kTooLarge},
+      {TunerField::kCoilLTolerancePct, "100", "coil L tolerance: must be from 0 to below 100 %",
+       RefusalReason::kPercentRange},
+      {TunerField::kSweepPoints, "2.5", "sweep points: must be a whole number from 2 to 100001",
+       RefusalReason::kCountRange},
+      {TunerField::kTurns, "2 mm", "turns: \"mm\" is not a unit of this field (give no unit)",
+       RefusalReason::kNotAUnit},
+      {TunerField::kQ, "\xff\xfe", "Q: \"\xff\xfe\" is not a number", RefusalReason::kNotANumber},
   };
   for (const Bad& c : cases) {
     const FieldValue v = parseField(c.field, c.text);
     EXPECT_FALSE(v.value_SI) << c.text;
     EXPECT_EQ(v.message.rfind(c.message_starts, 0), 0u) << v.message;
+    ASSERT_TRUE(v.refusal.has_value()) << c.text;
+    EXPECT_EQ(v.refusal->field, c.field) << c.text;
+    EXPECT_EQ(v.refusal->reason, c.reason) << c.text;
+    EXPECT_EQ(refusalMessage(*v.refusal), v.message);
   }
 }
 

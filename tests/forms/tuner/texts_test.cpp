@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace antenna::forms::tuner {
@@ -55,6 +57,37 @@ TEST(TunerTexts, EveryIdHasWellFormedWordsInBothLanguages) {
       EXPECT_TRUE(isUtf8(words)) << "id " << i;
     }
   }
+}
+
+// The places {1}, {2}, ... a text holds, as a sorted string of digits.
+std::string placesIn(std::string_view words) {
+  std::string places;
+  for (std::size_t i = 0; i + 2 < words.size(); ++i)
+    if (words[i] == '{' && words[i + 2] == '}' && words[i + 1] >= '1' && words[i + 1] <= '9')
+      places += words[i + 1];
+  std::sort(places.begin(), places.end());
+  return places;
+}
+
+// A Chinese sentence that dropped a place would drop a number from the
+// window; one with a place the English lacks would show an empty gap.
+TEST(TunerTexts, BothLanguagesFillTheSamePlaces) {
+  for (int i = static_cast<int>(TextId::kNone) + 1; i < static_cast<int>(TextId::kCount); ++i) {
+    const auto id = static_cast<TextId>(i);
+    EXPECT_EQ(placesIn(text(id, Language::kChinese)), placesIn(text(id, Language::kEnglish)))
+        << "id " << i << ": " << text(id, Language::kEnglish);
+  }
+}
+
+TEST(TunerTexts, TextWithFillsEachPlaceWhereTheLanguagePutsIt) {
+  EXPECT_EQ(textWith(TextId::kReadOutYield, Language::kEnglish, {"14.8", "1000"}),
+            "14.8 (of 1000 trials)");
+  EXPECT_EQ(textWith(TextId::kReadOutYield, Language::kChinese, {"14.8", "1000"}),
+            "14.8（共 1000 次试验）");
+  // A place with nothing to fill it stays empty rather than showing "{2}".
+  EXPECT_EQ(textWith(TextId::kReadOutYield, Language::kEnglish, {"14.8"}), "14.8 (of  trials)");
+  // Filled text is not read again for places.
+  EXPECT_EQ(textWith(TextId::kReasonNote, Language::kEnglish, {"{2}"}), "note: {2}");
 }
 
 TEST(TunerTexts, WindowTitleInEachLanguage) {

@@ -125,17 +125,18 @@ TEST(TunerWindowArrangement, SparePixelsUsedToTheLastOne) {
       const Rect* r = rectOf(placed, name);
       return r->y_px + r->height_px;
     };
-    EXPECT_EQ(right("ImpedancePlot"), window.width_px - margin);
-    EXPECT_EQ(right("CurrentPlot"), window.width_px - margin);
-    for (std::string_view last :
-         {"CircuitGroup", "ResultsGroup", "ReturnLossPlot", "CurrentPlot"}) {
+    for (std::string_view last : {"ResultsGroup", "ImpedancePlot", "CurrentPlot"}) {
+      EXPECT_EQ(right(last), window.width_px - margin) << last;
+    }
+    for (std::string_view last : {"CircuitGroup", "ReturnLossPlot", "CurrentPlot"}) {
       EXPECT_EQ(bottom(last), window.height_px - margin) << last;
     }
   }
 }
 
-// The input and result columns keep their width; the two plot columns split
-// every extra pixel of width, and the two plot rows every extra pixel of height.
+// The input column keeps its width and the results their height; the two plot
+// columns split every extra pixel of width, and the two plot rows every extra
+// pixel of height.
 TEST(TunerWindowArrangement, PlotsTakeTheStretchInEqualShares) {
   const Arrangement arrangement = tunerArrangement();
   const Size least = minimumSize(arrangement);
@@ -143,9 +144,11 @@ TEST(TunerWindowArrangement, PlotsTakeTheStretchInEqualShares) {
   for (const Size window : kClientSizes) {
     SCOPED_TRACE(std::to_string(window.width_px) + " x " + std::to_string(window.height_px));
     const auto placed = placeControls(arrangement, window.width_px, window.height_px);
-    for (std::string_view fixed : {"CoilGroup", "CircuitGroup", "ResultsGroup", "CoilTurnsEdit"}) {
+    for (std::string_view fixed : {"CoilGroup", "CircuitGroup", "CoilTurnsEdit"}) {
       EXPECT_EQ(rectOf(placed, fixed)->width_px, rectOf(at_least, fixed)->width_px) << fixed;
     }
+    EXPECT_EQ(rectOf(placed, "ResultsGroup")->height_px,
+              rectOf(at_least, "ResultsGroup")->height_px);
     const Rect smith = *rectOf(placed, "SmithPlot");
     const Rect impedance = *rectOf(placed, "ImpedancePlot");
     const Rect current = *rectOf(placed, "CurrentPlot");
@@ -155,6 +158,34 @@ TEST(TunerWindowArrangement, PlotsTakeTheStretchInEqualShares) {
     EXPECT_EQ(smith.width_px + impedance.width_px, rectOf(at_least, "SmithPlot")->width_px +
                                                        rectOf(at_least, "ImpedancePlot")->width_px +
                                                        std::max(extra_width, 0));
+    const int extra_height = window.height_px - least.height_px;
+    EXPECT_EQ(smith.height_px + current.height_px,
+              rectOf(at_least, "SmithPlot")->height_px + rectOf(at_least, "CurrentPlot")->height_px +
+                  std::max(extra_height, 0));
+  }
+}
+
+// What each plot gets at the smallest window it must be usable at and at full
+// HD: the least its chart still reads at beside the results, and most of the
+// screen when there is one.
+TEST(TunerWindowArrangement, PlotsAtLeastTheirChosenSize) {
+  struct Case {
+    Size window;
+    Size least_plot;
+  };
+  const Case cases[] = {
+      {kClientAreaAt800x600, {240, 120}},
+      {{800, 600}, {240, 150}},
+      {{1920, 1080}, {800, 390}},
+  };
+  const Arrangement arrangement = tunerArrangement();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.window.width_px) + " x " + std::to_string(c.window.height_px));
+    const auto placed = placeControls(arrangement, c.window.width_px, c.window.height_px);
+    for (std::string_view plot : {"SmithPlot", "ImpedancePlot", "ReturnLossPlot", "CurrentPlot"}) {
+      EXPECT_GE(rectOf(placed, plot)->width_px, c.least_plot.width_px) << plot;
+      EXPECT_GE(rectOf(placed, plot)->height_px, c.least_plot.height_px) << plot;
+    }
   }
 }
 

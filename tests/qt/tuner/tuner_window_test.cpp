@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -141,7 +142,8 @@ class TunerWindowTest : public QObject {
   }
 
   // The Language menu re-labels the title, captions, drop-down items and the
-  // menus themselves.
+  // menus themselves, and words the read-outs and a refused field's sentence
+  // again.
   void languageSwitchRelabels_data() {
     QTest::addColumn<QString>("action");
     QTest::addColumn<int>("language");
@@ -156,6 +158,9 @@ class TunerWindowTest : public QObject {
         to == ft::Language::kChinese ? ft::Language::kEnglish : ft::Language::kChinese;
     window_->setLanguage(from);
     QCOMPARE(window_->windowTitle(), words(ft::TextId::kWindowTitle, from));
+    auto* inductance = window_->findChild<QLineEdit*>("CoilInductanceEdit");
+    inductance->setText("abc");
+    QVERIFY(inductance->toolTip().startsWith(words(ft::TextId::kCoilInductanceName, from)));
 
     auto* trigger = window_->findChild<QAction*>(action);
     QVERIFY(trigger);
@@ -169,6 +174,11 @@ class TunerWindowTest : public QObject {
     QCOMPARE(topology->itemText(0), words(ft::TextId::kTopologySingleEnded, to));
     QCOMPARE(window_->findChild<QMenu*>("LanguageMenu")->title(),
              words(ft::TextId::kMenuLanguage, to));
+    QVERIFY(inductance->toolTip().startsWith(words(ft::TextId::kCoilInductanceName, to)));
+    const QString yield = window_->findChild<QLineEdit*>("YieldReadOut")->text();
+    QVERIFY2(yield.endsWith(to == ft::Language::kChinese ? QString::fromUtf8("次试验）")
+                                                         : QString("trials)")),
+             qPrintable(yield));
   }
 
   // Switching keeps what the user chose in the drop-down lists.

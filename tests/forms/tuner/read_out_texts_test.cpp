@@ -1,0 +1,237 @@
+// The read-outs worded in both languages: the typical road's results (the
+// published exact match of rf/exact_match.h), a board without a match, and
+// the wordings only unusual results take. The numbers are the published ones;
+// what is checked here is the words around them, and that the Chinese
+// window shows none of the English ones.
+#include "forms/tuner/read_out_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "forms/tuner/placement.h"
+#include "forms/tuner/window_arrangement.h"
+#include "logic/tuner/recompute.h"
+#include "logic/tuner/window_fields.h"
+
+namespace antenna::forms::tuner {
+namespace {
+
+namespace model = antenna::tuner;
+
+std::string readOut(const model::TunerResults& r, std::string_view control, Language language) {
+  for (const auto& [name, text] : readOutTexts(r, {}, language))
+    if (name == control) return text;
+  ADD_FAILURE() << "no read-out " << control;
+  return {};
+}
+
+const model::TunerResults& typicalRoad() {
+  static const model::TunerResults r =
+      model::recompute(model::readWindow(model::defaultEntries()).inputs);
+  return r;
+}
+
+enum class Match { kWhole, kStart, kContains, kEnd };
+
+struct Case {
+  std::string_view control;
+  Language language;
+  Match match;
+  std::string_view words;
+};
+
+TEST(ReadOutTexts, TheTypicalRoadInBothLanguages) {
+  const Case cases[] = {
+      // rf/exact_match.h: Rext 1.2373 Ω, C1 38.623 pF, C2 178.954 pF.
+      {"ExactPartsReadOut", Language::kEnglish, Match::kWhole,
+       "Rext 1.2373 \u03A9, C1 38.623 pF, C2 178.95 pF"},
+      {"ExactPartsReadOut", Language::kChinese, Match::kWhole,
+       "Rext 1.2373 \u03A9, C1 38.623 pF, C2 178.95 pF"},
+      // E24 pairs: C1 33 ‖ 5.6 pF.
+      {"StandardPartsReadOut", Language::kChinese, Match::kContains, "C1 33 \u2016 5.6 pF"},
+      {"TuningWindowReadOut", Language::kEnglish, Match::kWhole,
+       "inside |Z| 50 \u03A9 \u00B1 10 %, \u00B1 10\u00B0"},
+      {"TuningWindowReadOut", Language::kChinese, Match::kWhole,
+       "在窗口内：|Z| 50 \u03A9 \u00B1 10 %，\u00B1 10\u00B0"},
+      // ISO/IEC 14443-A at 106 kbit/s allows Q 33.5: a Q of 35 is over it.
+      {"ProtocolReadOut", Language::kEnglish, Match::kStart,
+       "ISO/IEC 14443-A 106 kbit/s: over, Q "},
+      {"ProtocolReadOut", Language::kChinese, Match::kStart,
+       "ISO/IEC 14443-A 106 kbit/s：超限，Q "},
+      {"ResonanceReadOut", Language::kEnglish, Match::kContains, " (current peak 13.5"},
+      {"ResonanceReadOut", Language::kChinese, Match::kContains, "（电流峰值 13.5"},
+      {"YieldReadOut", Language::kEnglish, Match::kEnd, " (of 1000 trials)"},
+      {"YieldReadOut", Language::kChinese, Match::kEnd, "（共 1000 次试验）"},
+      {"ReasonsReadOut", Language::kEnglish, Match::kWhole, ""},
+      {"ReasonsReadOut", Language::kChinese, Match::kWhole, ""},
+  };
+  for (const Case& c : cases) {
+    const std::string text = readOut(typicalRoad(), c.control, c.language);
+    const bool chinese = c.language == Language::kChinese;
+    SCOPED_TRACE(std::string(c.control) + (chinese ? " zh: " : " en: ") + text);
+    switch (c.match) {
+      case Match::kWhole:
+        EXPECT_EQ(text, c.words);
+        break;
+      case Match::kStart:
+        EXPECT_EQ(text.rfind(c.words, 0), 0u);
+        break;
+      case Match::kContains:
+        EXPECT_NE(text.find(c.words), std::string::npos);
+        break;
+      case Match::kEnd:
+        EXPECT_TRUE(text.size() >= c.words.size() &&
+                    text.compare(text.size() - c.words.size(), c.words.size(), c.words) == 0);
+        break;
+    }
+  }
+}
+
+// The English words the read-outs used to be made of, none of which may show
+// in the Chinese window.
+constexpr std::string_view kEnglishWords[] = {
+    "inside",   "outside", "within",   "over,", "trials",         "current peak", "exact match",
+    "residual", "SRF",     "no match", "note:", "cannot compute", "the phase",    "coil current",
+};
+
+void expectNoEnglishWords(const model::TunerResults& r) {
+  for (const auto& [control, text] : readOutTexts(r, {}, Language::kChinese))
+    for (std::string_view english : kEnglishWords) {
+      // The engine's own reason, quoted after the Chinese words, may be English.
+      const std::string_view words = std::string_view(text).substr(0, text.find("：the "));
+      EXPECT_EQ(words.find(english), std::string_view::npos) << control << ": " << text;
+    }
+}
+
+TEST(ReadOutTexts, TheChineseWindowShowsNoEnglishWords) {
+  expectNoEnglishWords(typicalRoad());
+}
+
+// docs/tuning-engine.md: a 10 nH coil of 0.01 Ω has too high a conductance
+// to be matched. The Reasons read-out says so in each language before the
+// engine's own sentence.
+TEST(ReadOutTexts, NoMatchLeadsWithItsKindInEachLanguage) {
+  model::TunerInputs in = model::readWindow(model::defaultEntries()).inputs;
+  in.typed = {10e-9, 0.01, 0};
+  const model::TunerResults r = model::recompute(in);
+  ASSERT_FALSE(r.no_match.empty());
+  const std::string english = readOut(r, "ReasonsReadOut", Language::kEnglish);
+  const std::string chinese = readOut(r, "ReasonsReadOut", Language::kChinese);
+  EXPECT_EQ(english.rfind("no match, the coil's parallel resistance is too low: ", 0), 0u)
+      << english;
+  EXPECT_EQ(chinese.rfind("无法匹配，线圈的并联电阻低于要匹配的电阻：", 0), 0u) << chinese;
+  EXPECT_NE(chinese.find(r.no_match), std::string::npos) << "the engine's numbers were lost";
+  expectNoEnglishWords(r);
+}
+
+// Results only an unusual board gives, set by hand: an exact match's infinite
+// return loss, no phase crossing in the band, a Q with no current peak or
+// with an edge outside the band.
+TEST(ReadOutTexts, WordsForWhatAnUnusualBoardGives) {
+  model::TunerResults r;
+  r.sweep.points.resize(1);
+  r.search_band.from_Hz = 10e6;
+  r.search_band.to_Hz = 17e6;
+  r.return_loss_dB = std::numeric_limits<double>::infinity();
+
+  EXPECT_EQ(readOut(r, "ReturnLossReadOut", Language::kEnglish), "\u221E (exact match)");
+  EXPECT_EQ(readOut(r, "ReturnLossReadOut", Language::kChinese), "\u221E（完全匹配）");
+  EXPECT_EQ(readOut(r, "ResonanceReadOut", Language::kEnglish),
+            "the phase does not cross 0 between 10 to 17 MHz (a lossless part's pole does not "
+            "count)");
+  EXPECT_EQ(readOut(r, "ResonanceReadOut", Language::kChinese),
+            "相位在 10 至 17 MHz 之间不过零（无损元件的极点不计）");
+  EXPECT_EQ(readOut(r, "ResultQualityReadOut", Language::kChinese),
+            "线圈电流在 10 至 17 MHz 之间没有峰值");
+  expectNoEnglishWords(r);
+
+  r.current_peak_Hz = 13.56e6;
+  EXPECT_EQ(readOut(r, "ResultQualityReadOut", Language::kEnglish),
+            "a -3 dB edge of the coil current lies outside 10 to 17 MHz");
+  EXPECT_EQ(readOut(r, "ResultQualityReadOut", Language::kChinese),
+            "线圈电流的一个 −3 dB 边沿在 10 至 17 MHz 之外");
+
+  // A reason with no kind the window knows still says there is no match.
+  r.no_match = "because";
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kEnglish), "no match: because");
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法匹配：because");
+  r.no_match.clear();
+
+  r.errors = {"Q: must be at most 1000"};
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法计算：Q: must be at most 1000");
+  EXPECT_EQ(readOut(r, "ResonanceReadOut", Language::kChinese), "") << "shown beside an error";
+}
+
+TEST(ReadOutTexts, RefusalsHeadTheReasons) {
+  const std::string reasons =
+      readOutTexts(typicalRoad(), {"a", "b"}, Language::kChinese).back().second;
+  EXPECT_EQ(reasons, "a\nb");
+}
+
+// A coil fitted to a measurement, its numbers set by hand: the words in each
+// language and the unit of each number.
+TEST(ReadOutTexts, FitInBothLanguages) {
+  model::TunerResults r;
+  EXPECT_EQ(fitText(r, Language::kChinese), "") << "no measurement, no fit";
+  rf::CoilFit fit;
+  fit.L_H.value = 635.61e-9;
+  fit.R_ohm.value = 0.31;
+  fit.C_F.value = 2e-12;
+  fit.selfResonance_Hz.value = 140e6;
+  fit.residual_pct = 0.5;
+  r.fit = fit;
+  EXPECT_EQ(fitText(r, Language::kEnglish),
+            "L 635.61 nH, R 0.31 \u03A9, C 2 pF, SRF 140 MHz, residual 0.5 %");
+  EXPECT_EQ(fitText(r, Language::kChinese),
+            "L 635.61 nH，R 0.31 \u03A9，C 2 pF，自谐振 140 MHz，残差 0.5 %");
+}
+
+// The width a text takes at the window's 11 px font, as the screenshots of
+// both back ends show it: at most 6 px for a Latin letter, digit or sign,
+// 12 px for a Chinese character or full-width sign; and 8 px of frame.
+int textWidth_px(std::string_view utf8) {
+  int width = 8;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(utf8[i]);
+    if ((byte & 0xC0u) == 0x80u) continue;  // inside a character
+    const bool wide = byte >= 0xE3;         // U+3000 on: CJK and the full-width forms
+    width += wide ? 12 : 6;
+  }
+  return width;
+}
+
+const Item* findItem(const Item& item, std::string_view name) {
+  if (item.control == name) return &item;
+  for (const Item& child : item.children)
+    if (const Item* found = findItem(child, name)) return found;
+  return nullptr;
+}
+
+// At the smallest window, each one-line read-out holds the typical road's
+// text whole in either language; longer ones have lines to wrap over.
+TEST(ReadOutTexts, OneLineReadOutsHoldTheirTextAtTheSmallestWindow) {
+  const Arrangement arrangement = tunerArrangement();
+  const auto placed =
+      placeControls(arrangement, kClientAreaAt800x600.width_px, kClientAreaAt800x600.height_px);
+  for (Language language : {Language::kEnglish, Language::kChinese}) {
+    for (const auto& [control, text] : readOutTexts(typicalRoad(), {}, language)) {
+      const Item* item = findItem(arrangement, control);
+      ASSERT_NE(item, nullptr) << control;
+      if (minimumSize(*item).height_px > kLineHeight_px) continue;  // wraps
+      EXPECT_LE(textWidth_px(oneLine(text)), rectOf(placed, control)->width_px)
+          << control << ": " << text;
+    }
+  }
+}
+
+TEST(ReadOutTexts, OneLineJoinsTheLines) {
+  EXPECT_EQ(oneLine("a\nb\nc"), "a; b; c");
+  EXPECT_EQ(oneLine(""), "");
+}
+
+}  // namespace
+}  // namespace antenna::forms::tuner
