@@ -54,6 +54,10 @@ struct Wording {
   std::string off_scale = "off scale, up to";
   std::string around_match = "around the match";
   std::string shaded = "shaded";
+  // "RL = … against 50 Ω": what the return loss is, up to its reference.
+  std::string return_loss_definition = "RL = \u221220 log\u2081\u2080|\u0393|, \u0393 against";
+  std::string peak = "peak";
+  std::string coil_current = "coil current";
 };
 
 struct ChartOptions {

@@ -55,7 +55,7 @@ Figure currentChart(const CurrentData& data, const ChartOptions& options) {
 
   std::vector<std::string> notes{options.subtitle};
   if (peak)
-    notes.push_back("peak " + formatValue(peak->second, 4) + " mA/V " + w.at + " " +
+    notes.push_back(w.peak + " " + formatValue(peak->second, 4) + " mA/V " + w.at + " " +
                     formatValue(peak->first / 1e6, 5) + " MHz");
   if (data.bandwidth) {
     const Bandwidth& b = *data.bandwidth;

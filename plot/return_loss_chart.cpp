@@ -37,8 +37,8 @@ Figure returnLossChart(const ReturnLossData& data, const ChartOptions& options) 
   std::vector<std::vector<double>> rl, frequencies;
   double deepest = 0, highest = 0;
   std::vector<std::string> notes{
-      options.subtitle, "RL = \u221220 log\u2081\u2080|\u0393|, \u0393 against " +
-                            formatValue(data.Zref_ohm, 4) + " \u03a9; " + w.return_loss_direction};
+      options.subtitle, w.return_loss_definition + " " + formatValue(data.Zref_ohm, 4) +
+                            " \u03a9; " + w.return_loss_direction};
   for (const Sweep& s : data.sweeps) {
     rl.emplace_back();
     frequencies.push_back(s.f_Hz);

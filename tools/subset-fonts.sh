@@ -49,8 +49,10 @@ trap 'rm -rf "$work"' EXIT
 import pathlib, sys
 root = pathlib.Path(sys.argv[1])
 # Texts that must render even before any source carries them: the fixed
-# prompt, and the full-width punctuation captions tend to pick up.
-fixed = "先计算别的参数天线设计工具计算器，。：；（）！？、“”‘’《》【】—…·"
+# prompt, and the full-width punctuation captions tend to pick up; and the
+# signs Chinese texts carry beside their characters ("单端 50 Ω", "± 10°",
+# "|Γ|"), which a face that draws a whole text alone must have.
+fixed = "先计算别的参数天线设计工具计算器，。：；（）！？、“”‘’《》【】—…·Ω±°µ≤≥−×Γ"
 ranges = [(0x2E80, 0x9FFF), (0xF900, 0xFAFF), (0xFE30, 0xFE4F), (0xFF00, 0xFFEF)]
 def cjk(c): return any(lo <= ord(c) <= hi for lo, hi in ranges)
 chars = set(c for c in fixed)

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "forms/tuner/chart_wording.h"
 #include "forms/tuner/controls.h"
 #include "forms/tuner/read_out_texts.h"
 #include "forms/tuner/refusal_texts.h"
@@ -41,9 +42,7 @@ plot::ChartOptions plotOptions(SIZE size, ft::TextId title, ft::Language languag
   o.height_px = size.cy;
   o.font_px = 11;
   o.title = std::string(ft::text(title, language));
-  // The plot words stay the plots' own English here: GDI draws a text in one
-  // face, and no bundled face has both the Chinese words and the signs beside
-  // them ("相位 (°)", "± 10°"), so a Chinese note would show empty boxes.
+  o.words = ft::chartWording(language);
   return o;
 }
 

@@ -251,8 +251,9 @@ void TunerWindow::applyTexts() {
 }
 
 HFONT TunerWindow::fontFor(const std::wstring& sample) {
-  // Chinese texts beside a sign the Chinese subset lacks ("Ω"): no face has
-  // them all, and the Chinese matter more than the sign.
+  // A Chinese text is matched by its Chinese characters alone: the bundled
+  // Chinese face carries the signs they stand beside ("Ω", "°", "±"), and a
+  // face asked for a sign the system face lacks would fall back whole.
   std::wstring chinese;
   for (wchar_t c : sample)
     if (c >= 0x2E80) chinese += c;

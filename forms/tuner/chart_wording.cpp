@@ -34,6 +34,9 @@ plot::Wording chartWording(Language language) {
   w.off_scale = words(TextId::kChartOffScale);
   w.around_match = words(TextId::kChartAroundMatch);
   w.shaded = words(TextId::kChartShaded);
+  w.return_loss_definition = words(TextId::kChartReturnLossDefinition);
+  w.peak = words(TextId::kChartPeak);
+  w.coil_current = words(TextId::kChartCoilCurrent);
   return w;
 }
 

@@ -208,6 +208,9 @@ enum class TextId {
   kChartOffScale,
   kChartAroundMatch,
   kChartShaded,
+  kChartReturnLossDefinition,
+  kChartPeak,
+  kChartCoilCurrent,
 
   kCount  // not a text: how many ids there are
 };

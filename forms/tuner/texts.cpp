@@ -226,6 +226,13 @@ constexpr TextRow kTexts[] = {
     {TextId::kChartOffScale, "超出刻度，最高", "off scale, up to"},
     {TextId::kChartAroundMatch, "匹配点附近", "around the match"},
     {TextId::kChartShaded, "阴影", "shaded"},
+    // "lg" is how Chinese texts write the common logarithm; no bundled face
+    // has both the subscript of "log₁₀" and the "Γ", and a Windows plot text
+    // is drawn in one face.
+    {TextId::kChartReturnLossDefinition, "RL = \u221220 lg|\u0393|，\u0393 的参考阻抗",
+     "RL = \u221220 log10|\u0393|, \u0393 against"},
+    {TextId::kChartPeak, "峰值", "peak"},
+    {TextId::kChartCoilCurrent, "线圈电流", "coil current"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.

@@ -58,7 +58,7 @@ plot::Figure& figureOf(TunerResults& results, TunerPlot which) {
 void drawPlot(const TunerInputs& inputs, TunerResults& results, TunerPlot which,
               const plot::ChartOptions& options) {
   plot::Sweep predicted{"Zin", plot::SweepKind::Predicted, {}, {}};
-  plot::CurrentCurve current{"coil current", plot::SweepKind::Predicted, {}, {}};
+  plot::CurrentCurve current{options.words.coil_current, plot::SweepKind::Predicted, {}, {}};
   for (const rf::SweepPoint& p : results.sweep.points) {
     predicted.f_Hz.push_back(p.f_Hz);
     predicted.Z_ohm.push_back(p.Z_ohm);
