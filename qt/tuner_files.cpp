@@ -166,7 +166,7 @@ QString TunerWindow::documentFolder() const {
 
 QString TunerWindow::exportPlots(const QString& base) {
   return fromUtf8(document_.exportPlots(
-      utf8(base), language_,
+      utf8(base),
       [this](tuner::TunerPlot which) -> const plot::Figure& {
         for (const ft::PlotControl& p : ft::kPlotControls)
           if (p.plot == which) return static_cast<PlotView*>(control(p.control))->figure();

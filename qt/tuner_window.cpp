@@ -150,6 +150,7 @@ TunerWindow::TunerWindow(QWidget* parent)
   scroll_->viewport()->installEventFilter(this);
   setCentralWidget(scroll_);
 
+  document_.setLanguage(language_);
   buildControls();
   buildMenus();
   applyTexts();
@@ -266,6 +267,7 @@ void TunerWindow::connectInputs() {
 void TunerWindow::setLanguage(ft::Language language) {
   if (language == language_) return;
   language_ = language;
+  document_.setLanguage(language);
   applyTexts();
   // The plots carry their titles in the language too.
   recompute();

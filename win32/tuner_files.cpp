@@ -182,7 +182,7 @@ void TunerWindow::showEntries(const tuner::WindowEntries& e) {
 
 std::string TunerWindow::exportPlots(const std::string& base) {
   return document_.exportPlots(
-      base, language_,
+      base,
       [this](tuner::TunerPlot which) -> const plot::Figure& {
         for (const ft::PlotControl& p : ft::kPlotControls)
           if (p.plot == which) return PlotView::of(control(p.control))->figure();

@@ -87,6 +87,7 @@ TunerWindow::TunerWindow() : language_(userLanguage()), arrangement_(ft::tunerAr
   window_ = CreateWindowExW(0, kTunerClass, L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, outer.cx,
                             outer.cy, nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (window_ == nullptr) throw std::runtime_error("cannot create the tuner window");
+  document_.setLanguage(language_);
   buildMenu();
   buildControls();
   applyTexts();
@@ -268,6 +269,7 @@ HFONT TunerWindow::fontFor(const std::wstring& sample) {
 void TunerWindow::setLanguage(ft::Language language) {
   if (language == language_) return;
   language_ = language;
+  document_.setLanguage(language);
   applyTexts();
   // The plots carry their titles in the language too.
   runGuarded(window_, [this] { recompute(); });

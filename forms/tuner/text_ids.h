@@ -138,6 +138,9 @@ enum class TextId {
 
   // Asked before unsaved changes to the design would be lost.
   kUnsavedChangesQuestion,
+  kNotSavedBecause,
+  kNoSweepToExport,
+  kNothingDrawnToExport,
   kSaveButton,
   kDiscardButton,
   kCancelButton,

@@ -143,6 +143,10 @@ constexpr TextRow kTexts[] = {
 
     {TextId::kUnsavedChangesQuestion, "设计有未保存的更改。先保存吗？",
      "The design has unsaved changes. Save them first?"},
+    // After a file or plot name: "design.json: not saved: N: …".
+    {TextId::kNotSavedBecause, "：未保存：", ": not saved: "},
+    {TextId::kNoSweepToExport, "：没有可导出的扫频数据", ": there is no sweep to export"},
+    {TextId::kNothingDrawnToExport, "：没有画出可导出的内容", ": nothing drawn to export"},
     {TextId::kSaveButton, "保存", "Save"},
     {TextId::kDiscardButton, "不保存", "Don't Save"},
     {TextId::kCancelButton, "取消", "Cancel"},

@@ -85,7 +85,9 @@ std::string TunerDocument::openDesign(const std::string& path) {
 }
 
 std::string TunerDocument::saveDesign(const std::string& path, std::string_view refusal) {
-  if (!refusal.empty()) return fileNameOf(path) + ": not saved: " + std::string(refusal);
+  if (!refusal.empty())
+    return fileNameOf(path) + std::string(text(TextId::kNotSavedBecause, language_)) +
+           std::string(refusal);
   if (auto error = model::saveDesign(*inputs_, path)) return *error;
   path_ = path;
   modified_ = false;
@@ -93,7 +95,8 @@ std::string TunerDocument::saveDesign(const std::string& path, std::string_view 
 }
 
 std::string TunerDocument::exportSweep(const std::string& path) const {
-  if (results_->sweep.points.empty()) return path + ": there is no sweep to export";
+  if (results_->sweep.points.empty())
+    return path + std::string(text(TextId::kNoSweepToExport, language_));
   return rf::writeTextFile(rf::pathFromUtf8(path), model::sweepCsv(results_->sweep))
       .value_or(std::string());
 }
@@ -107,15 +110,15 @@ std::string TunerDocument::exportReport(const std::string& path,
 }
 
 std::string TunerDocument::exportPlots(
-    const std::string& base, Language language,
-    const std::function<const plot::Figure&(model::TunerPlot)>& figureOf,
+    const std::string& base, const std::function<const plot::Figure&(model::TunerPlot)>& figureOf,
     const std::function<std::string(const plot::Figure&, const std::string& path)>& writePng)
     const {
   for (const PlotControl& p : kPlotControls) {
     const plot::Figure& figure = figureOf(p.plot);
     // A plot showing why it cannot be drawn has no figure worth a file.
     if (figure.items.empty())
-      return std::string(text(p.title, language)) + ": nothing drawn to export";
+      return std::string(text(p.title, language_)) +
+             std::string(text(TextId::kNothingDrawnToExport, language_));
     const std::string tag(model::plotFileTag(p.plot));
     const std::string svgPath = model::exportFileName(base, tag, "svg");
     if (auto error = rf::writeTextFile(rf::pathFromUtf8(svgPath), plot::toSvg(figure)))

@@ -51,6 +51,8 @@ class TunerDocument {
   bool isModified() const { return modified_; }
   // The user changed an input.
   void markModified() { modified_ = true; }
+  // The language of the document's own sentences (the window's).
+  void setLanguage(Language language) { language_ = language; }
 
   // A coil measurement; on success the window shows the fit as its coil.
   std::string openMeasurement(const std::string& path);
@@ -79,8 +81,7 @@ class TunerDocument {
   // `figureOf` gives a view's figure, `writePng` draws one into a PNG file
   // with the back end's painter ("" or why not).
   std::string exportPlots(
-      const std::string& base, Language language,
-      const std::function<const plot::Figure&(model::TunerPlot)>& figureOf,
+      const std::string& base, const std::function<const plot::Figure&(model::TunerPlot)>& figureOf,
       const std::function<std::string(const plot::Figure&, const std::string& path)>& writePng)
       const;
   // Moves a part on the board through the chosen series; the window then recomputes.
@@ -92,6 +93,7 @@ class TunerDocument {
   std::shared_ptr<const model::TunerResults> results_;
   std::string path_;
   bool modified_ = false;
+  Language language_ = Language::kEnglish;
 };
 
 // A design file (.json, any case) rather than a measurement.
