@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "logic/calculator_field_names.h"
@@ -81,9 +82,13 @@ TEST_F(UserGuideTest, ExplainsTheReportsUsersSee) {
       {"fixed prompt", Program::DesignTool, {}, {"Button2Click"}},
       {"placeholder not a number", Program::CompactCalculator, {}, {"Button5Click"}},
       {"division by zero", Program::CompactCalculator, {}, {"BitBtn1Click"}},
-      {"invalid operation", Program::CompactCalculator, {{"Edit1", "-1"}},
+      {"invalid operation",
+       Program::CompactCalculator,
+       {{"Edit1", "-1"}},
        {"Button1Click", "Button2Click"}},
-      {"overflow", Program::CompactCalculator, {{"Edit1", "1e39"}},
+      {"overflow",
+       Program::CompactCalculator,
+       {{"Edit1", "1e39"}},
        {"Button1Click", "Button2Click"}},
   };
   for (const ReportCase& c : cases) {
@@ -99,11 +104,21 @@ TEST_F(UserGuideTest, ExplainsTheReportsUsersSee) {
 
 TEST_F(UserGuideTest, NeedsNothingOutsideTheFile) {
   // Links only within the page; pictures, styles and scripts only inline.
-  const std::regex reference(R"re((?:href|src)\s*=\s*"([^"]*)"|url\(\s*['"]?([^'")]*))re");
-  for (std::sregex_iterator it(guide_.begin(), guide_.end(), reference), end; it != end; ++it) {
-    const std::string target = (*it)[1].matched ? (*it)[1].str() : (*it)[2].str();
-    EXPECT_TRUE(target.rfind('#', 0) == 0 || target.rfind("data:", 0) == 0) << target;
+  // (Searched by hand: std::regex recurses per character and overflows the
+  // stack on a picture's data: address.)
+  int references = 0;
+  for (const std::string_view opening : {"href=\"", "src=\"", "url("}) {
+    for (std::size_t at = guide_.find(opening); at != std::string::npos;
+         at = guide_.find(opening, at + 1)) {
+      std::string_view target = std::string_view(guide_).substr(at + opening.size(), 16);
+      while (!target.empty() &&
+             (target.front() == '\'' || target.front() == '"' || target.front() == ' '))
+        target.remove_prefix(1);
+      ++references;
+      EXPECT_TRUE(target.starts_with("#") || target.starts_with("data:")) << target;
+    }
   }
+  EXPECT_GT(references, 0) << "no link or picture found: the search is broken?";
   EXPECT_EQ(guide_.find("<link"), std::string::npos);
   EXPECT_NE(guide_.find("<meta charset=\"utf-8\">"), std::string::npos);
 }
