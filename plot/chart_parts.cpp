@@ -199,8 +199,10 @@ double addHeading(Figure& figure, const Theme& theme, const std::string& title,
     figure.items.emplace_back(t);
     y += theme.title_px * 1.35;
   }
-  // The notes take at most about a third of a small canvas; the plot needs the rest.
-  const double lowest = std::max(figure.height_px * 0.3, 60.0);
+  // The notes take at most about a third of a small canvas; the plot needs
+  // the rest, and all of a low one.
+  const double lowest =
+      figure.height_px < kLowCanvas_px ? 0 : std::max(figure.height_px * 0.3, 60.0);
   for (const std::string& line : lines) {
     if (line.empty()) continue;
     if (y + theme.font_px * 1.4 > lowest) break;
@@ -573,7 +575,7 @@ void drawLegend(Figure& figure, const Theme& theme, Point at,
 
 double addLegendRow(Figure& figure, const Theme& theme, Point at, double width,
                     const std::vector<LegendEntry>& entries) {
-  if (entries.empty()) return 0;
+  if (entries.empty() || figure.height_px < kLowCanvas_px) return 0;
   const double rowHeight = theme.font_px * 1.5;
   double x = at.x, y = at.y;
   for (const LegendEntry& e : entries) {

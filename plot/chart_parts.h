@@ -48,9 +48,15 @@ std::vector<Stroke> sweepStrokes(const std::vector<Sweep>& sweeps);
 struct LegendEntry;
 std::vector<LegendEntry> sweepLegend(const std::vector<Sweep>& sweeps);
 
+// A canvas lower than this (a window's plot at its smallest) is too low for
+// a readable plot under notes and a legend: it shows the title and the plot
+// alone, and a cursor reads the values.
+inline constexpr double kLowCanvas_px = 200;
+
 // Title (bold) and lines of notes under it at the top left; the y below
 // them. Empty lines are skipped; on a small canvas the last lines are left
-// out rather than take more than about a third of its height.
+// out rather than take more than about a third of its height, and on a low
+// one all of them.
 double addHeading(Figure& figure, const Theme& theme, const std::string& title,
                   const std::vector<std::string>& lines);
 
@@ -143,7 +149,7 @@ Rect legendBox(const Theme& theme, const std::vector<LegendEntry>& entries);
 void drawLegend(Figure& figure, const Theme& theme, Point at,
                 const std::vector<LegendEntry>& entries);
 // The legend as rows of entries across `width` from `at` (above a plot, where
-// it hides nothing); the height it took.
+// it hides nothing); the height it took. None on a low canvas.
 double addLegendRow(Figure& figure, const Theme& theme, Point at, double width,
                     const std::vector<LegendEntry>& entries);
 

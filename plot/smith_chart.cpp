@@ -398,6 +398,7 @@ Figure smithChart(const SmithData& data, const ChartOptions& options) {
   // The chart on the left with the legend and the magnified view in a column
   // beside it, or the legend under the chart on a tall canvas: whichever
   // leaves the larger chart.
+  if (H < kLowCanvas_px) legend.clear();
   const Rect legendSize = legendBox(theme, legend);
   const double column = std::max(legendSize.width, 180.0);
   // Room outside the rim for the reactance labels.
@@ -408,7 +409,7 @@ Figure smithChart(const SmithData& data, const ChartOptions& options) {
       std::min((W - column - 24 - 2 * room_x) / 2, (availableHeight - 2 * room_y) / 2);
   const double belowR = std::min((W - 16 - 2 * room_x) / 2,
                                  (availableHeight - legendSize.height - 8 - 2 * room_y) / 2);
-  const bool besides = besideR >= belowR;
+  const bool besides = !legend.empty() && besideR >= belowR;
   const double R = std::max(10.0, besides ? besideR : belowR);
   const Plane main = besides ? Plane{8 + room_x + R, top + availableHeight / 2, R}
                              : Plane{W / 2, top + room_y + R, R};
@@ -429,7 +430,8 @@ Figure smithChart(const SmithData& data, const ChartOptions& options) {
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
 
   if (!besides) {
-    drawLegend(figure, theme, {(W - legendSize.width) / 2, main.cy + R + room_y + 4}, legend);
+    if (!legend.empty())
+      drawLegend(figure, theme, {(W - legendSize.width) / 2, main.cy + R + room_y + 4}, legend);
     return figure;
   }
   const double columnX = main.cx + R + room_x + 12;
