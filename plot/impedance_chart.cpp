@@ -95,7 +95,11 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
   p.step = beyondQuarter ? 60 : 30;
 
   const double available = options.height_px - top - 6;
-  const double upperHeight = std::round(available * 0.52);
+  // The lower panel carries the frequency axis: on a low canvas the two
+  // plots are as high as each other, rather than the lower one squeezed.
+  const double upperHeight =
+      std::min(std::round(available * 0.52),
+               std::round((available + xAxisRoom(theme, upperX) - xAxisRoom(theme, x)) / 2));
   const Rect upper{0, top, options.width_px, upperHeight};
   const Rect lower{0, top + upperHeight, options.width_px, available - upperHeight};
   const double left = std::max(yAxisRoom(theme, m, upper.height - 10 - xAxisRoom(theme, upperX)),
@@ -118,7 +122,8 @@ Figure impedanceChart(const ImpedanceData& data, const ChartOptions& options) {
     addSweepCurve(figure, top_panel, data.sweeps[i], strokes[i], magnitude[i], carrier);
     addSweepCurve(figure, bottom_panel, data.sweeps[i], strokes[i], phase[i], carrier);
   }
-  if (data.sweeps.empty()) addPanelMessage(figure, theme, top_panel, w.no_data);
+  // In the lower panel, which has no carrier label for it to run into on a low canvas.
+  if (data.sweeps.empty()) addPanelMessage(figure, theme, bottom_panel, w.no_data);
   figure.items.insert(figure.items.end(), labels.begin(), labels.end());
   return figure;
 }

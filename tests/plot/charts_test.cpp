@@ -116,7 +116,10 @@ const Chart kCharts[] = {
 
 std::vector<ChartOptions> sizes() {
   std::vector<ChartOptions> all;
-  for (auto [w, h] : {std::pair{720.0, 480.0}, {480.0, 360.0}, {1200.0, 800.0}, {400.0, 600.0}}) {
+  // The last: about a window's plot at its smallest, low enough to leave out
+  // the notes and legend.
+  for (auto [w, h] :
+       {std::pair{720.0, 480.0}, {480.0, 360.0}, {1200.0, 800.0}, {400.0, 600.0}, {250.0, 160.0}}) {
     ChartOptions o;
     o.width_px = w;
     o.height_px = h;
