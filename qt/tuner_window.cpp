@@ -50,14 +50,6 @@ QString qtName(std::string_view name) {
   return QString::fromLatin1(name.data(), qsizetype(name.size()));
 }
 
-// The minimum height the arrangement gives a named item; 0 when absent.
-int minimumHeightOf(const ft::Item& item, std::string_view name) {
-  if (item.control == name) return ft::minimumSize(item).height_px;
-  for (const ft::Item& child : item.children)
-    if (const int h = minimumHeightOf(child, name)) return h;
-  return 0;
-}
-
 const ft::ChoiceItems* choiceItemsOf(std::string_view control) {
   for (const ft::ChoiceItems& c : ft::kChoiceItems)
     if (c.control == control) return &c;
@@ -95,7 +87,7 @@ QWidget* makeControl(const ft::ControlRow& row, const ft::Arrangement& arrangeme
     case ft::ControlKind::kCheck:
       return new QCheckBox(parent);
     case ft::ControlKind::kReadOut:
-      return makeReadOut(minimumHeightOf(arrangement, row.name) > ft::kLineHeight_px, parent);
+      return makeReadOut(ft::spansLines(arrangement, row.name), parent);
     case ft::ControlKind::kPlot:
       return new PlotView(parent);
     case ft::ControlKind::kGroup:

@@ -42,14 +42,6 @@ const ft::ChoiceItems* choiceItemsOf(std::string_view control) {
   return nullptr;
 }
 
-// The minimum height the arrangement gives a named item; 0 when absent.
-int minimumHeightOf(const ft::Item& item, std::string_view name) {
-  if (item.control == name) return ft::minimumSize(item).height_px;
-  for (const ft::Item& child : item.children)
-    if (const int h = minimumHeightOf(child, name)) return h;
-  return 0;
-}
-
 ft::Language userLanguage() {
   wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
   if (GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH) == 0) return ft::Language::kEnglish;
@@ -143,7 +135,7 @@ void TunerWindow::buildControls() {
       case ft::ControlKind::kReadOut: {
         // A read-out the user can select and copy from and reach with Tab:
         // one line, or a box of wrapped lines when the arrangement gives it more.
-        const bool multiLine = minimumHeightOf(arrangement_, row.name) > ft::kLineHeight_px;
+        const bool multiLine = ft::spansLines(arrangement_, row.name);
         const DWORD style =
             child | WS_TABSTOP | ES_READONLY |
             (multiLine ? ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL : ES_AUTOHSCROLL);

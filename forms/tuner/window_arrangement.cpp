@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "forms/tuner/placement.h"
+
 namespace antenna::forms::tuner {
 namespace {
 
@@ -147,6 +149,31 @@ Arrangement tunerArrangement() {
   return row(kColumnSpacing, kWindowMargins,
              {column(kColumnSpacing, {}, {coilGroup(), circuitGroup()}),
               column(kColumnSpacing, {}, {resultsGroup(), plots()}, 1)});
+}
+
+namespace {
+
+// `grows`: whether `item` is given more height when the window is taller.
+bool spans(const Item& item, std::string_view control, bool grows, bool& found) {
+  if (item.control == control) {
+    found = true;
+    return grows || minimumSize(item).height_px > kLineHeight_px;
+  }
+  for (const Item& child : item.children) {
+    // Down a column a child grows by its stretch; across a row it fills the row.
+    const bool childGrows =
+        item.direction == Direction::kColumn ? grows && child.stretch > 0 : grows;
+    const bool result = spans(child, control, childGrows, found);
+    if (found) return result;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool spansLines(const Arrangement& arrangement, std::string_view control) {
+  bool found = false;
+  return spans(arrangement, control, true, found);
 }
 
 }  // namespace antenna::forms::tuner

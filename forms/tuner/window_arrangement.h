@@ -32,6 +32,8 @@
 // The minimum fits the client area of an 800 x 600 window: 800 less 8 px of
 // frame on each side, 600 less a 32 px title bar, an 8 px bottom frame and a
 // 24 px menu bar. Smaller windows scroll.
+#include <string_view>
+
 #include "forms/tuner/arrangement.h"
 
 namespace antenna::forms::tuner {
@@ -44,5 +46,10 @@ inline constexpr Size kClientAreaAt800x600{784, 536};
 inline constexpr int kLineHeight_px = 24;
 
 Arrangement tunerArrangement();
+
+// Whether the control is given more than one line's height: at least, or as
+// soon as the window is taller than the minimum (it stretches down). A
+// read-out that is shows its text wrapped over lines; one that is not, one line.
+bool spansLines(const Arrangement& arrangement, std::string_view control);
 
 }  // namespace antenna::forms::tuner

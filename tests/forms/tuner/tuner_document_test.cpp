@@ -124,7 +124,7 @@ TEST(EntriesOf, ReadBackAsTheSameInputs) {
     model::WindowEntries window = entriesOf(in);
     for (const auto& [name, text] : model::defaultEntries().texts) window.texts.emplace(name, text);
     const model::WindowReading back = model::readWindow(window, in);
-    EXPECT_TRUE(back.refused.empty()) << back.refused.front();
+    for (const model::EditMark& mark : back.marks) EXPECT_FALSE(mark.refusal) << mark.control;
     const model::WindowEntries shown = entriesOf(in), again = entriesOf(back.inputs);
     EXPECT_EQ(again.texts, shown.texts);
     EXPECT_EQ(std::tie(again.source, again.shape, again.topology, again.preset, again.series,

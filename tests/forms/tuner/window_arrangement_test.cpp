@@ -159,9 +159,9 @@ TEST(TunerWindowArrangement, PlotsTakeTheStretchInEqualShares) {
                                                        rectOf(at_least, "ImpedancePlot")->width_px +
                                                        std::max(extra_width, 0));
     const int extra_height = window.height_px - least.height_px;
-    EXPECT_EQ(smith.height_px + current.height_px,
-              rectOf(at_least, "SmithPlot")->height_px + rectOf(at_least, "CurrentPlot")->height_px +
-                  std::max(extra_height, 0));
+    EXPECT_EQ(smith.height_px + current.height_px, rectOf(at_least, "SmithPlot")->height_px +
+                                                       rectOf(at_least, "CurrentPlot")->height_px +
+                                                       std::max(extra_height, 0));
   }
 }
 
@@ -204,6 +204,34 @@ TEST(TunerWindowArrangement, BelowTheMinimumTheRectanglesOfTheMinimum) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
       EXPECT_EQ(placed[i].control, at_least[i].control);
       EXPECT_EQ(placed[i].rect, at_least[i].rect) << placed[i].control;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace antenna::forms::tuner
+
+namespace antenna::forms::tuner {
+namespace {
+
+// A read-out given more than a line, now or as the window grows, wraps its
+// text; one that stays a line high shows one line. The fit's sentence is long
+// and its box grows down with the coil column, though its least is a line.
+TEST(TunerWindowArrangement, ReadOutsThatGrowDownSpanLines) {
+  const Arrangement a = tunerArrangement();
+  struct Case {
+    std::string_view control;
+    bool spans;
+  };
+  for (const Case& c : {Case{"FitReadOut", true}, Case{"AdviceReadOut", true},
+                        Case{"ReasonsReadOut", true}, Case{"MeasurementFileReadOut", false},
+                        Case{"ExactPartsReadOut", false}, Case{"YieldReadOut", false}})
+    EXPECT_EQ(spansLines(a, c.control), c.spans) << c.control;
+  EXPECT_FALSE(spansLines(a, "NoSuchControl"));
+  // Every control that spans lines is indeed higher than a line at some size.
+  for (const PlacedControl& p : placeControls(a, 1920, 1080)) {
+    if (spansLines(a, p.control)) {
+      EXPECT_GT(p.rect.height_px, kLineHeight_px) << p.control;
     }
   }
 }
