@@ -148,15 +148,9 @@ void TunerWindow::showEntries(const tuner::WindowEntries& e) {
   };
   for (const auto& [name, text] : e.texts)
     set(name, [&](QWidget* w) { static_cast<QLineEdit*>(w)->setText(fromUtf8(text)); });
-  const auto choose = [&](const char* name, int index) {
+  for (const auto& [name, index] : tuner::choiceSelections(e))
     set(name, [&](QWidget* w) { static_cast<QComboBox*>(w)->setCurrentIndex(index); });
-  };
-  choose("CoilSourceChoice", e.source);
-  choose("CoilShapeChoice", e.shape);
-  choose("TopologyChoice", e.topology);
   zaTopology_ = e.topology;
-  choose("PresetChoice", e.preset);
-  choose("PartSeriesChoice", e.series);
   set("ParallelPairsCheck", [&](QWidget* w) { static_cast<QCheckBox*>(w)->setChecked(e.pairs); });
 }
 

@@ -71,16 +71,7 @@ plot::ChartOptions plotOptions(QSize size, ft::TextId title, ft::Language langua
 }  // namespace
 
 void TunerWindow::setStartTexts() {
-  const tuner::WindowEntries start = tuner::defaultEntries();
-  for (const auto& [name, text] : start.texts)
-    static_cast<QLineEdit*>(control(name))->setText(qs(text));
-  static_cast<QComboBox*>(control("CoilSourceChoice"))->setCurrentIndex(start.source);
-  static_cast<QComboBox*>(control("CoilShapeChoice"))->setCurrentIndex(start.shape);
-  static_cast<QComboBox*>(control("TopologyChoice"))->setCurrentIndex(start.topology);
-  zaTopology_ = start.topology;
-  static_cast<QComboBox*>(control("PresetChoice"))->setCurrentIndex(start.preset);
-  static_cast<QComboBox*>(control("PartSeriesChoice"))->setCurrentIndex(start.series);
-  static_cast<QCheckBox*>(control("ParallelPairsCheck"))->setChecked(start.pairs);
+  showEntries(tuner::defaultEntries());
 }
 
 void TunerWindow::recompute() {

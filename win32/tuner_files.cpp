@@ -166,15 +166,9 @@ void TunerWindow::showEntries(const tuner::WindowEntries& e) {
   for (const auto& [name, text] : e.texts) setText(name, text);
   const bool was = quiet_;
   quiet_ = true;
-  const auto choose = [this](std::string_view name, int index) {
+  for (const auto& [name, index] : tuner::choiceSelections(e))
     SendMessageW(control(name), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  };
-  choose("CoilSourceChoice", e.source);
-  choose("CoilShapeChoice", e.shape);
-  choose("TopologyChoice", e.topology);
   zaTopology_ = e.topology;
-  choose("PresetChoice", e.preset);
-  choose("PartSeriesChoice", e.series);
   SendMessageW(control("ParallelPairsCheck"), BM_SETCHECK, e.pairs ? BST_CHECKED : BST_UNCHECKED,
                0);
   quiet_ = was;

@@ -49,22 +49,7 @@ plot::ChartOptions plotOptions(SIZE size, ft::TextId title, ft::Language languag
 }  // namespace
 
 void TunerWindow::setStartTexts() {
-  const tuner::WindowEntries start = tuner::defaultEntries();
-  for (const auto& [name, text] : start.texts) setText(name, text);
-  const bool was = quiet_;
-  quiet_ = true;
-  const auto choose = [this](std::string_view name, int index) {
-    SendMessageW(control(name), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-  };
-  choose("CoilSourceChoice", start.source);
-  choose("CoilShapeChoice", start.shape);
-  choose("TopologyChoice", start.topology);
-  choose("PresetChoice", start.preset);
-  choose("PartSeriesChoice", start.series);
-  SendMessageW(control("ParallelPairsCheck"), BM_SETCHECK,
-               start.pairs ? BST_CHECKED : BST_UNCHECKED, 0);
-  zaTopology_ = start.topology;
-  quiet_ = was;
+  showEntries(tuner::defaultEntries());
 }
 
 void TunerWindow::recompute() {

@@ -70,6 +70,14 @@ std::optional<double> presetQ(int index, std::string* name) {
 
 const std::span<const EditField> kWindowEditFields = kEditFields;
 
+std::array<ChoiceSelection, 5> choiceSelections(const WindowEntries& e) {
+  return {{{"CoilSourceChoice", e.source},
+           {"CoilShapeChoice", e.shape},
+           {"TopologyChoice", e.topology},
+           {"PresetChoice", e.preset},
+           {"PartSeriesChoice", e.series}}};
+}
+
 WindowEntries defaultEntries() {
   const TunerInputs defaults;
   WindowEntries e;

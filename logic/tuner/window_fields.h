@@ -10,6 +10,7 @@
 //   e.source = 1 (typed), e.preset = kCustomQIndex, e.series = 2 (E24), e.pairs = true
 //   WindowReading w = readWindow(e);  // no mark holds a refusal
 //   recompute(w.inputs).parts[kRext].exact_SI -> 1.2373 Ω
+#include <array>
 #include <map>
 #include <optional>
 #include <span>
@@ -49,6 +50,13 @@ struct WindowEntries {
 
 // The entries that show the model's defaults: the window's start.
 WindowEntries defaultEntries();
+
+// Each drop-down list and the item the entries select in it.
+struct ChoiceSelection {
+  std::string_view control;
+  int index;
+};
+std::array<ChoiceSelection, 5> choiceSelections(const WindowEntries& entries);
 
 // An edit and why its text was refused; no refusal for a text the model took.
 struct EditMark {

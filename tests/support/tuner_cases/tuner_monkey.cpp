@@ -156,11 +156,8 @@ TEST(TunerMonkey, RandomActionsLeaveTheWindowSound) {
   window->setLanguage(ft::Language::kEnglish);
   window->resizeClient(1280, 800);
   const model::WindowEntries start = model::defaultEntries();
-  window->choose("CoilSourceChoice", start.source);
-  window->choose("CoilShapeChoice", start.shape);
-  window->choose("TopologyChoice", start.topology);
-  window->choose("PresetChoice", start.preset);
-  window->choose("PartSeriesChoice", start.series);
+  for (const auto& [name, index] : model::choiceSelections(start))
+    window->choose(std::string(name).c_str(), index);
   window->check("ParallelPairsCheck", start.pairs);
   for (const auto& [name, text] : start.texts) window->type(std::string(name).c_str(), text);
   for (const std::string& edit : edits) EXPECT_FALSE(window->marked(edit.c_str())) << edit;
