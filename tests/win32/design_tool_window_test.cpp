@@ -178,7 +178,8 @@ TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
 }
 
 // A click on any link label hands the link to the shell with the verb
-// "open", once, and shows nothing; the pointer over a link is the hand.
+// "open" and the main window as owner, once, and shows nothing; the pointer
+// over a link is the hand.
 TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
   const design::LinkDescription link = antenna::win32::programLink();
   HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
@@ -194,6 +195,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
     clickLinkLabel(label);
     pumpMessages();
     ASSERT_EQ(g_shellCalls.size(), 1u);
+    EXPECT_EQ(g_shellCalls[0].owner, form.window());
     EXPECT_EQ(g_shellCalls[0].verb, L"open");
     EXPECT_EQ(g_shellCalls[0].file, wideFromUtf8(link.target));
     EXPECT_EQ(g_shellCalls[0].show, SW_SHOWNORMAL);
