@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "tests/support/window_cases/driver.h"
@@ -63,6 +65,31 @@ class Win32Driver final : public Driver {
   void type(const char* field, std::string_view text) override {
     showPagesOf(field);
     antenna::win32::setControlText(find(field), text);
+  }
+
+  void paste(const char* field, std::string_view text) override {
+    showPagesOf(field);
+    HWND edit = find(field);
+    const std::wstring wide = antenna::win32::wideFromUtf8(text);
+    bool open = false;
+    for (int attempt = 0; attempt < 50 && !open; ++attempt) {
+      open = OpenClipboard(form_->window()) != FALSE;
+      if (!open) Sleep(10);
+    }
+    ASSERT_TRUE(open) << "the clipboard stays locked";
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
+    auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+    std::copy(wide.begin(), wide.end(), chars);
+    chars[wide.size()] = L'\0';
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    // What the control does on Ctrl+V.
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    testing::pumpMessages();
   }
 
   std::string text(const char* control) override {
