@@ -203,7 +203,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
 }
 
 // By default the links open the guide the build keeps beside the programs,
-// and the captions and the About page say so.
+// and the captions and the About page say so, naming no home page.
 TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   const design::LinkDescription link = antenna::win32::programLink();
   if (!design::configuredSite().empty()) GTEST_SKIP() << "built with a site address";
@@ -212,6 +212,7 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   EXPECT_EQ(text("Label21"), link.bannerCaption);
   EXPECT_EQ(text("Label38"), link.pageCaption);
   EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
+  EXPECT_EQ(text("Memo2").find("主页"), std::string::npos) << "a home page is promised";
 }
 
 }  // namespace
