@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <string>
 #include <vector>
 
 #include "tests/support/window_cases/driver.h"
+#include "tests/win32/clipboard_text.h"
 #include "tests/win32/report_box_reading.h"
 #include "tests/win32/screen_reader_checks.h"
 #include "tests/win32/window_reading.h"
@@ -70,21 +69,7 @@ class Win32Driver final : public Driver {
   void paste(const char* field, std::string_view text) override {
     showPagesOf(field);
     HWND edit = find(field);
-    const std::wstring wide = antenna::win32::wideFromUtf8(text);
-    bool open = false;
-    for (int attempt = 0; attempt < 50 && !open; ++attempt) {
-      open = OpenClipboard(form_->window()) != FALSE;
-      if (!open) Sleep(10);
-    }
-    ASSERT_TRUE(open) << "the clipboard stays locked";
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(wide.begin(), wide.end(), chars);
-    chars[wide.size()] = L'\0';
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    testing::putOnClipboard(form_->window(), antenna::win32::wideFromUtf8(text));
     SetFocus(edit);
     SendMessageW(edit, EM_SETSEL, 0, -1);
     // What the control does on Ctrl+V.
