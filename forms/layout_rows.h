@@ -59,6 +59,12 @@ constexpr int kNoTab = -1;
 // Every one-line edit field is this high, whatever its row says.
 constexpr int kEditFieldHeight = 21;
 
+// The most characters a one-line edit field holds; a longer paste keeps its
+// start. It is the most a Qt field can hold at all, so both back ends stop
+// at the same character: a Windows edit control's own default is lower
+// (30,000 under wine) and is raised to it.
+constexpr int kFieldTextLimit = 32767;
+
 // Row flags.
 enum : unsigned {
   kSelected = 1u << 0,           // radio button: selected at start

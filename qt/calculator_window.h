@@ -28,11 +28,9 @@ class CalculatorWindow : public QWidget {
   // Screen position of the window's outer top-left corner.
   static constexpr int kLeft = forms::calculator::kLeft;
   static constexpr int kTop = forms::calculator::kTop;
-  // The outer size is 642 x 449. Qt sizes a window by its client area, so
-  // this is that size less a classic sizeable frame: 4 px on each side and a
-  // 19 px title bar (642 - 8 = 634, 449 - 27 = 422).
-  static constexpr int kClientWidth = 634;
-  static constexpr int kClientHeight = 422;
+  // The outer size 642 x 449 less a classic sizeable frame.
+  static constexpr int kClientWidth = forms::calculator::kClientWidth;
+  static constexpr int kClientHeight = forms::calculator::kClientHeight;
   static constexpr int kContentWidth = forms::calculator::kContentWidth;
   static constexpr int kContentHeight = forms::calculator::kContentHeight;
 

@@ -21,6 +21,7 @@ using forms::calculator::kContentWidth;
 CalculatorWindow::CalculatorWindow()
     : FormWindow(forms::kProgramTitle, kStyle,
                  POINT{forms::calculator::kLeft, forms::calculator::kTop},
+                 SIZE{forms::calculator::kClientWidth, forms::calculator::kClientHeight},
                  SIZE{kContentWidth, kContentHeight}) {
   controls().appendFocusOrder(
       buildLayout(clientArea(), forms::calculator::kFormRows, controls()));

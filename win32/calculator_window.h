@@ -4,8 +4,9 @@
 // the same rows as the Qt window (forms/calculator_form.h).
 //
 //   CalculatorWindow form;  ShowWindow(form.window(), SW_SHOW);
-//   outer frame at (260, 118), sized by AdjustWindowRectEx so the client area
-//   shows the 633 x 417 content; TabbedNotebook1 at (0, 72) showing "天线设计要求"
+//   outer frame at (260, 118), sized by AdjustWindowRectEx to a 634 x 422
+//   client area (642 x 449 with a classic frame), the 633 x 417 content at its
+//   top-left; TabbedNotebook1 at (0, 72) showing "天线设计要求"
 //
 // The window is sizeable (no maximize box); its content never moves or grows:
 // when the window is smaller than the content, scroll bars reach it. No

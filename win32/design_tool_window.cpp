@@ -43,7 +43,7 @@ DesignToolWindow::DesignToolWindow(LinkOpener opener)
   buildOuterPages(layout.outerNotebook());
   named_ = std::make_unique<ControlsByName>(controls());
   controller_ = std::make_unique<forms::design::DesignToolController>(
-      *named_, [this] { opener_.open(linkTarget_); });
+      *named_, [this] { opener_.open(window(), linkTarget_); });
   FormCreate();
   finishCreation();
 }

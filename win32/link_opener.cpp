@@ -20,12 +20,14 @@ forms::design::LinkDescription programLink() {
                                      std::filesystem::path(path).parent_path());
 }
 
-void LinkOpener::open(std::string_view target) const {
+void LinkOpener::open(HWND owner, std::string_view target) const {
   if (target.empty()) return;
   const std::wstring wide = wideFromUtf8(target);
   // The result is deliberately dropped: nothing is shown when no program
-  // takes the address.
-  (void)shellExecute_(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // takes the address. The owner is the window clicked in, so any box the
+  // shell puts up about the address stands over it and not loose on the
+  // desktop.
+  (void)shellExecute_(owner, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 }  // namespace antenna::win32

@@ -3,8 +3,8 @@
 // the folder of its .exe, and the opener that hands it to the shell with the
 // verb "open" (the desktop's browser for an address or the guide).
 //
-//   LinkOpener opener;               opener.open(link.target)
-//     -> ShellExecuteW(nullptr, L"open", L"C:\\antenna\\antenna-guide.html", nullptr,
+//   LinkOpener opener;               opener.open(form.window(), link.target)
+//     -> ShellExecuteW(form.window(), L"open", L"C:\\antenna\\antenna-guide.html", nullptr,
 //                      nullptr, SW_SHOWNORMAL)
 //   LinkOpener recorded(&recordingShellExecute);   tests see the call instead
 //
@@ -31,8 +31,9 @@ class LinkOpener {
   explicit LinkOpener(ShellExecuteFunction shellExecute = &ShellExecuteW)
       : shellExecute_(shellExecute) {}
 
-  // `target` as LinkDescription::target holds it (UTF-8).
-  void open(std::string_view target) const;
+  // `owner`: the main window the link was clicked in; `target` as
+  // LinkDescription::target holds it (UTF-8).
+  void open(HWND owner, std::string_view target) const;
 
  private:
   ShellExecuteFunction shellExecute_;

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/arithmetic_environment.h"
+#include "forms/layout_rows.h"
 #include "forms/tuner/controls.h"
 #include "forms/tuner/placement.h"
 #include "forms/tuner/tab_order.h"
@@ -119,6 +120,8 @@ void TunerWindow::buildControls() {
       case ft::ControlKind::kEdit:
         w = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", child | WS_TABSTOP | ES_AUTOHSCROLL, 0,
                             0, 0, 0, window_, menuId, instance, nullptr);
+        // As much as a Qt field holds: the control's own limit is lower.
+        if (w != nullptr) SendMessageW(w, EM_SETLIMITTEXT, forms::kFieldTextLimit, 0);
         break;
       case ft::ControlKind::kChoice:
         w = CreateWindowExW(0, L"COMBOBOX", L"", child | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,

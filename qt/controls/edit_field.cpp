@@ -8,6 +8,7 @@ namespace antenna::qt {
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent) {
   setFixedHeight(kHeight);
+  setMaxLength(forms::kFieldTextLimit);
 }
 
 void EditField::keyPressEvent(QKeyEvent* event) {

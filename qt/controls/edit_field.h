@@ -1,6 +1,7 @@
 #pragma once
 // A one-line edit field, always 21 px high and always editable: result fields
-// are ordinary fields the user may type over.
+// are ordinary fields the user may type over. It holds at most
+// forms::kFieldTextLimit characters, as the Windows fields do.
 //   EditField e(page);  e.setGeometry(520, 24, 73, 40);
 //   e.height() -> 21
 //

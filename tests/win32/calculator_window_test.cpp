@@ -91,9 +91,31 @@ TEST_F(CalculatorWindowTest, WindowStandsWhereItsRowsSay) {
   EXPECT_EQ(outer.top, antenna::forms::calculator::kTop);
   RECT client;
   GetClientRect(form.window(), &client);
-  EXPECT_EQ(client.right, antenna::forms::calculator::kContentWidth)
-      << "no scroll bar at the start size";
-  EXPECT_EQ(client.bottom, antenna::forms::calculator::kContentHeight);
+  EXPECT_EQ(client.right, 634) << "no scroll bar at the start size";
+  EXPECT_EQ(client.bottom, 422);
+  // With the classic frame (4 px borders, a 19 px title bar) the outer size
+  // is the 642 x 449 the Qt window has on it.
+  const LONG frameWidth = (outer.right - outer.left) - client.right;
+  const LONG frameHeight = (outer.bottom - outer.top) - client.bottom;
+  if (frameWidth == 8 && frameHeight == 27) {
+    EXPECT_EQ(outer.right - outer.left, 642);
+    EXPECT_EQ(outer.bottom - outer.top, 449);
+  }
+  // The content keeps its own size at the top-left; a 5 px band below the
+  // notebook and a 1 px strip right of it show the window's background.
+  const RECT content = onParent(form.clientArea().window());
+  EXPECT_EQ(content.left, 0);
+  EXPECT_EQ(content.top, 0);
+  EXPECT_EQ(content.right, antenna::forms::calculator::kContentWidth);
+  EXPECT_EQ(content.bottom, antenna::forms::calculator::kContentHeight);
+  EXPECT_FALSE(GetWindowLongW(form.window(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+  UpdateWindow(form.window());
+  HDC dc = GetDC(form.window());
+  for (const POINT at : {POINT{10, 419}, POINT{630, 421}, POINT{633, 200}}) {
+    EXPECT_EQ(GetPixel(dc, at.x, at.y), GetSysColor(COLOR_BTNFACE))
+        << "at " << at.x << ", " << at.y << " of the client area";
+  }
+  ReleaseDC(form.window(), dc);
   const LONG style = GetWindowLongW(form.window(), GWL_STYLE);
   EXPECT_TRUE(style & WS_THICKFRAME);
   EXPECT_FALSE(style & WS_MAXIMIZEBOX);

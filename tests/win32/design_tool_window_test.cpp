@@ -178,7 +178,8 @@ TEST_F(DesignToolWindowTest, PictureTogglesShowOneOfTheirPagesPair) {
 }
 
 // A click on any link label hands the link to the shell with the verb
-// "open", once, and shows nothing; the pointer over a link is the hand.
+// "open" and the main window as owner, once, and shows nothing; the pointer
+// over a link is the hand.
 TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
   const design::LinkDescription link = antenna::win32::programLink();
   HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
@@ -194,6 +195,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
     clickLinkLabel(label);
     pumpMessages();
     ASSERT_EQ(g_shellCalls.size(), 1u);
+    EXPECT_EQ(g_shellCalls[0].owner, form.window());
     EXPECT_EQ(g_shellCalls[0].verb, L"open");
     EXPECT_EQ(g_shellCalls[0].file, wideFromUtf8(link.target));
     EXPECT_EQ(g_shellCalls[0].show, SW_SHOWNORMAL);
@@ -201,7 +203,7 @@ TEST_F(DesignToolWindowTest, EveryLinkLabelOpensTheLinkThroughTheShell) {
 }
 
 // By default the links open the guide the build keeps beside the programs,
-// and the captions and the About page say so.
+// and the captions and the About page say so, naming no home page.
 TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   const design::LinkDescription link = antenna::win32::programLink();
   if (!design::configuredSite().empty()) GTEST_SKIP() << "built with a site address";
@@ -210,6 +212,7 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   EXPECT_EQ(text("Label21"), link.bannerCaption);
   EXPECT_EQ(text("Label38"), link.pageCaption);
   EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
+  EXPECT_EQ(text("Memo2").find("主页"), std::string::npos) << "a home page is promised";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 //
 //   antenna::win32::DesignToolWindow form{antenna::win32::LinkOpener(&recordShellExecute)};
 //   clickLinkLabel(form.controls().find("Label38"));
-//   g_shellCalls -> {{L"open", L"C:\\...\\antenna-guide.html", SW_SHOWNORMAL}}
+//   g_shellCalls -> {{form.window(), L"open", L"C:\\...\\antenna-guide.html", SW_SHOWNORMAL}}
 #include <windows.h>
 
 #include <string>
@@ -14,15 +14,16 @@ namespace antenna::win32::testing {
 
 // What the link labels asked of the shell.
 struct ShellCall {
+  HWND owner;
   std::wstring verb;
   std::wstring file;
   int show;
 };
 inline std::vector<ShellCall> g_shellCalls;
 
-inline HINSTANCE WINAPI recordShellExecute(HWND, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR,
+inline HINSTANCE WINAPI recordShellExecute(HWND owner, LPCWSTR verb, LPCWSTR file, LPCWSTR, LPCWSTR,
                                            INT show) {
-  g_shellCalls.push_back({verb ? verb : L"", file ? file : L"", show});
+  g_shellCalls.push_back({owner, verb ? verb : L"", file ? file : L"", show});
   return reinterpret_cast<HINSTANCE>(42);  // above 32: the shell's "done"
 }
 

@@ -223,6 +223,18 @@ TEST_F(TunerWindowTest, GarbageInAnyFieldIsMarkedAndTheRestStillComputes) {
   EXPECT_TRUE(antenna::arithmeticIsClean());
 }
 
+// A field takes as many characters as a Qt field can hold, 32,767, not the
+// control's own lower default (30,000 under wine), which cut a long paste
+// short without a sign. (A paste itself is not tried here: the refusal quotes
+// the whole text into the wrapping reasons read-out, which wine wraps in time
+// that grows with the cube of an unbroken line's length.)
+TEST_F(TunerWindowTest, EveryFieldTakesAsManyCharactersAsAQtField) {
+  for (const antenna::tuner::EditField& field : antenna::tuner::kWindowEditFields) {
+    EXPECT_EQ(SendMessageW(window->control(field.control), EM_GETLIMITTEXT, 0, 0), 32'767)
+        << field.control;
+  }
+}
+
 // The Language menu relabels the window and keeps what was chosen.
 TEST_F(TunerWindowTest, TheLanguageMenuRelabelsAndKeepsTheChoices) {
   SendMessageW(window->control("PartSeriesChoice"), CB_SETCURSEL, 0, 0);

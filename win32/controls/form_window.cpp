@@ -15,7 +15,7 @@ constexpr wchar_t kFormClass[] = L"TForm1";
 
 }  // namespace
 
-FormWindow::FormWindow(const char* title, DWORD style, POINT position, SIZE content) {
+FormWindow::FormWindow(const char* title, DWORD style, POINT position, SIZE client, SIZE content) {
   static const ATOM atom = [] {
     WNDCLASSEXW cls{};
     cls.cbSize = sizeof(cls);
@@ -29,7 +29,7 @@ FormWindow::FormWindow(const char* title, DWORD style, POINT position, SIZE cont
   }();
   (void)atom;
 
-  RECT outer{0, 0, content.cx, content.cy};
+  RECT outer{0, 0, client.cx, client.cy};
   AdjustWindowRectEx(&outer, style, FALSE, 0);
   window_ = CreateWindowExW(0, kFormClass, wideFromUtf8(title).c_str(), style, position.x,
                             position.y, outer.right - outer.left, outer.bottom - outer.top, nullptr,

@@ -1,12 +1,13 @@
 #pragma once
 // A program's main window on Windows, what both programs share: the window
 // class, the program's title, the outer size taken from AdjustWindowRectEx so
-// that the client area is the content's size on this system's frames, a
-// panel of that size the controls stand on, the Tab key walking the controls'
-// own focus order, the focus given back to the control that had it when the
-// window is active again, the regional settings followed, and the message
-// loop. A window whose style has no sizing frame keeps its size whatever asks
-// it to change. Closing the window ends the loop; nothing is asked or saved.
+// that the client area has the asked size on this system's frames (the
+// content's, or a little more), a panel of the content's size the controls
+// stand on, the Tab key walking the controls' own focus order, the focus
+// given back to the control that had it when the window is active again, the
+// regional settings followed, and the message loop. A window whose style has
+// no sizing frame keeps its size whatever asks it to change. Closing the
+// window ends the loop; nothing is asked or saved.
 //
 //   class CalculatorWindow : public FormWindow { ... };
 //   FormWindow(kProgramTitle, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX,
@@ -46,9 +47,13 @@ class FormWindow {
   int showAndRun(const wchar_t* commandLine, int show);
 
  protected:
-  // Creates the window, not yet shown, titled `title` (UTF-8), and its empty
-  // client panel of `content`'s size.
-  FormWindow(const char* title, DWORD style, POINT position, SIZE content);
+  // Creates the window, not yet shown, titled `title` (UTF-8), with a client
+  // area of `client`'s size, and its empty client panel of `content`'s size
+  // at the client area's top-left; beyond the panel the window's background
+  // shows.
+  FormWindow(const char* title, DWORD style, POINT position, SIZE client, SIZE content);
+  FormWindow(const char* title, DWORD style, POINT position, SIZE content)
+      : FormWindow(title, style, position, content, content) {}
 
   // Ends a window's creation: Windows starts threads at 53-bit precision, and
   // creating windows may load code that changes the x87 settings, so the

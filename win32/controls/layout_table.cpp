@@ -94,6 +94,9 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> r
         window = createChild(WS_EX_CLIENTEDGE, WC_EDITW, text,
                              WS_TABSTOP | WS_GROUP | ES_AUTOHSCROLL, row, forms::kEditFieldHeight,
                              parent);
+        // The control's own limit cuts a long paste shorter than the Qt
+        // field does, without a sign.
+        SendMessageW(window, EM_SETLIMITTEXT, forms::kFieldTextLimit, 0);
         break;
       case forms::ControlKind::Button:
       case forms::ControlKind::BitButton:

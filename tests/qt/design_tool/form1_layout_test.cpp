@@ -279,6 +279,8 @@ class Form1LayoutTest : public QObject {
     QCOMPARE(lines.size(), 31);
     // One line names what the links open, by the same words as the links.
     QVERIFY(lines.contains(antenna::qt::linkTarget().aboutLine));
+    // Where the links open the guide, no line sends the reader to a home page.
+    if (antenna::qt::linkTarget().isGuide) QVERIFY(!memo->toPlainText().contains(QStringLiteral("主页")));
     // The text is the maker's own: no mail box or telephone is given.
     QVERIFY(!memo->toPlainText().contains(QLatin1Char('@')));
   }

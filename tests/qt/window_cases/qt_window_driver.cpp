@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QClipboard>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
@@ -61,6 +62,15 @@ class QtDriver final : public Driver {
 
   void type(const char* field, std::string_view text) override {
     window_test::type(*form_, field, QString::fromUtf8(text.data(), qsizetype(text.size())));
+  }
+
+  void paste(const char* field, std::string_view text) override {
+    auto* edit = antenna::qt::control<antenna::qt::EditField>(form_.get(), field);
+    window_test::showPagesOf(*form_, edit);
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
   }
 
   std::string text(const char* control) override {

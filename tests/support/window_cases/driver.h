@@ -1,10 +1,10 @@
 #pragma once
 // Driving a program's window as a user would, in words neither back end owns,
 // so that one table of window cases runs on both: click a control by its
-// object name, type into a field, read what a field or label shows, read the
-// report box a click brought up (the driver closes it with its OK button),
-// press Tab and see which control took the focus, and hear what a screen
-// reader would call a control.
+// object name, type or paste into a field, read what a field or label
+// shows, read the report box a click brought up (the driver closes it with
+// its OK button), press Tab and see which control took the focus, and hear
+// what a screen reader would call a control.
 //
 //   std::unique_ptr<Driver> window = openWindow(Program::CompactCalculator);
 //   window->click("Button1")          -> std::nullopt: the click ran through
@@ -45,6 +45,9 @@ class Driver {
   virtual std::optional<Report> click(const char* control) = 0;
   // Replaces the field's text by typing.
   virtual void type(const char* field, std::string_view text) = 0;
+  // Puts `text` on the clipboard, selects the field's whole text and pastes
+  // over it as Ctrl+V does.
+  virtual void paste(const char* field, std::string_view text) = 0;
   // What a field or label shows, in UTF-8.
   virtual std::string text(const char* control) = 0;
   // The main window is shown, enabled and has no box open over it.

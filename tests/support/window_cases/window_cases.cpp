@@ -1,6 +1,7 @@
 // The window cases both back ends run: the typical road, every click case
 // (each failure's report and the fields it leaves, and the clicks that must
-// run through), the Tab key's rounds and what a screen reader reads. Each
+// run through), the Tab key's rounds, what a screen reader reads and how much
+// of a long paste a field keeps. Each
 // runner links this file with its own openWindow().
 #include <gtest/gtest.h>
 
@@ -232,6 +233,30 @@ TEST_P(ScreenReader, ReadsValueLabelsWithTheValueTheRoadWrote) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, ScreenReader, ::testing::ValuesIn(worked::kBothPrograms),
+                         [](const auto& info) { return programLabel(info.param); });
+
+// ---------------------------------------------------------------------------
+// A paste longer than a field holds: every back end keeps the same start of
+// it, 32,767 characters, the most a Qt field can hold (a Windows field once
+// kept 30,000 and dropped the rest without a sign). An input field and a
+// result field, on different pages.
+
+class LongPaste : public ::testing::TestWithParam<Program> {};
+
+TEST_P(LongPaste, KeepsTheSameCharactersOnEveryBackEnd) {
+  constexpr std::size_t kKept = 32'767;
+  std::string pasted;
+  while (pasted.size() < 40'000) pasted += "0123456789";
+  const std::unique_ptr<Driver> window = openWindow(GetParam());
+  for (const char* field : {"Edit1", "Edit7"}) {
+    window->paste(field, pasted);
+    const std::string kept = window->text(field);
+    EXPECT_EQ(kept.size(), kKept) << field;
+    EXPECT_TRUE(pasted.starts_with(kept)) << field << " holds other text than the paste's start";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPrograms, LongPaste, ::testing::ValuesIn(worked::kBothPrograms),
                          [](const auto& info) { return programLabel(info.param); });
 
 }  // namespace

@@ -10,7 +10,7 @@
 //                                                first-frame line (win32/controls/first_frame.h)
 //                                                and ends: exit code 0, or 1 when the
 //                                                carried picture did not decode
-// W x H is the client size (default 633 x 417, the compact calculator's), so
+// W x H is the client size (default 634 x 422, the compact calculator's), so
 // the bench can match each program's own.
 #include <windows.h>
 
@@ -26,7 +26,7 @@ constexpr wchar_t kClassName[] = L"AntennaBareWindow";
 // The programs' frame: sizeable, no maximize box.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
                          WS_CLIPCHILDREN;
-constexpr SIZE kDefaultClient{633, 417};
+constexpr SIZE kDefaultClient{634, 422};
 
 LRESULT CALLBACK windowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == WM_DESTROY) {

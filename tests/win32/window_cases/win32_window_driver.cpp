@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tests/support/window_cases/driver.h"
+#include "tests/win32/clipboard_text.h"
 #include "tests/win32/report_box_reading.h"
 #include "tests/win32/screen_reader_checks.h"
 #include "tests/win32/window_reading.h"
@@ -63,6 +64,17 @@ class Win32Driver final : public Driver {
   void type(const char* field, std::string_view text) override {
     showPagesOf(field);
     antenna::win32::setControlText(find(field), text);
+  }
+
+  void paste(const char* field, std::string_view text) override {
+    showPagesOf(field);
+    HWND edit = find(field);
+    testing::putOnClipboard(form_->window(), antenna::win32::wideFromUtf8(text));
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    // What the control does on Ctrl+V.
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    testing::pumpMessages();
   }
 
   std::string text(const char* control) override {

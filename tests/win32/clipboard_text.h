@@ -1,0 +1,33 @@
+#pragma once
+// Text put on the clipboard as another program copies it, for the paste
+// cases of the Win32 drivers.
+//
+//   putOnClipboard(form.window(), L"0123456789");
+//   SendMessageW(edit, WM_PASTE, 0, 0);   the field holds "0123456789"
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+namespace antenna::win32::testing {
+
+inline void putOnClipboard(HWND owner, const std::wstring& text) {
+  // Another window of the desktop may hold the clipboard for a moment.
+  bool open = false;
+  for (int attempt = 0; attempt < 50 && !open; ++attempt) {
+    open = OpenClipboard(owner) != FALSE;
+    if (!open) Sleep(10);
+  }
+  ASSERT_TRUE(open) << "the clipboard stays locked";
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
+  std::copy(text.begin(), text.end(), chars);
+  chars[text.size()] = L'\0';
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+}  // namespace antenna::win32::testing
