@@ -8,6 +8,9 @@ namespace {
 
 using antenna::tuner::RefusalReason;
 
+// Code points of a typed text a sentence quotes before it cuts the text short.
+constexpr std::size_t kQuotedCodePoints = 24;
+
 // The model reads "Ohm" as the unit one can type anywhere; the window's
 // captions show Ω, and so do its sentences.
 std::string shownUnit(std::string_view unit) {
@@ -18,6 +21,21 @@ std::string shownUnit(std::string_view unit) {
 std::string withUnit(std::string_view number, std::string_view unit) {
   if (unit.empty()) return std::string(number);
   return std::string(number) + (unit == "%" ? "" : " ") + shownUnit(unit);
+}
+
+// What the user typed, as a sentence quotes it: whole when short; else its
+// start, "…" and its length, as a paste of a million digits would make a
+// sentence no box can show (and wrapping it takes a Windows edit minutes).
+std::string quoted(std::string_view typed, Language language) {
+  std::size_t points = 0, cut = typed.size();
+  for (std::size_t i = 0; i < typed.size(); ++i) {
+    if ((static_cast<unsigned char>(typed[i]) & 0xC0) == 0x80) continue;
+    if (points == kQuotedCodePoints) cut = i;
+    ++points;
+  }
+  if (points <= kQuotedCodePoints + 8) return std::string(typed);
+  return std::string(typed.substr(0, cut)) + "\u2026" +
+         textWith(TextId::kQuotedLength, language, {std::to_string(points)});
 }
 
 }  // namespace
@@ -36,14 +54,16 @@ std::string refusalText(std::string_view control, const antenna::tuner::FieldRef
       const std::string hint = unit.empty() ? std::string(example)
                                             : textWith(TextId::kRefusalExampleWithUnit, language,
                                                        {example, withUnit(example, unit)});
-      return textWith(TextId::kRefusalNotANumber, language, {name, r.typed, hint});
+      return textWith(TextId::kRefusalNotANumber, language,
+                      {name, quoted(r.typed, language), hint});
     }
     case RefusalReason::kTooLarge:
-      return textWith(TextId::kRefusalTooLarge, language, {name, r.typed});
+      return textWith(TextId::kRefusalTooLarge, language, {name, quoted(r.typed, language)});
     case RefusalReason::kNotAUnit:
-      return unit.empty()
-                 ? textWith(TextId::kRefusalTakesNoUnit, language, {name, r.typed})
-                 : textWith(TextId::kRefusalNotAUnit, language, {name, r.typed, shownUnit(unit)});
+      return unit.empty() ? textWith(TextId::kRefusalTakesNoUnit, language,
+                                     {name, quoted(r.typed, language)})
+                          : textWith(TextId::kRefusalNotAUnit, language,
+                                     {name, quoted(r.typed, language), shownUnit(unit)});
     case RefusalReason::kNotFinite:
       return textWith(TextId::kRefusalNotFinite, language, {name});
     case RefusalReason::kNotPositive:

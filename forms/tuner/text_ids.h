@@ -176,6 +176,7 @@ enum class TextId {
   kRefusalEmpty,
   kRefusalNotANumber,
   kRefusalExampleWithUnit,
+  kQuotedLength,
   kRefusalTooLarge,
   kRefusalNotAUnit,
   kRefusalTakesNoUnit,

@@ -190,6 +190,8 @@ constexpr TextRow kTexts[] = {
     {TextId::kRefusalNotANumber, "{1}：“{2}”不是数字（请输入例如 {3}）",
      "{1}: \"{2}\" is not a number (type e.g. {3})"},
     {TextId::kRefusalExampleWithUnit, "{1} 或 {2}", "{1} or {2}"},
+    // After a typed text cut short in a sentence: "1234…(1000000 characters)".
+    {TextId::kQuotedLength, "（共 {1} 个字符）", " ({1} characters)"},
     {TextId::kRefusalTooLarge, "{1}：“{2}”太大", "{1}: \"{2}\" is too large"},
     {TextId::kRefusalNotAUnit, "{1}：“{2}”不是本栏的单位（请用 {3} 等单位）",
      "{1}: \"{2}\" is not a unit of this field (give a unit like {3})"},

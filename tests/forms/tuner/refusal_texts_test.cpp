@@ -70,5 +70,51 @@ TEST(RefusalTexts, ACountsBoundsAndValue) {
             "SweepPointsEdit：必须是 2 到 100001 之间的整数（输入的是 1）");
 }
 
+// A huge paste is quoted by its start and its length: the sentence stays
+// short enough for a box to show (and for a Windows edit to wrap at once),
+// whole characters only; a short text is quoted whole.
+TEST(RefusalTexts, AHugeTextIsQuotedByItsStartAndLength) {
+  struct Quote {
+    std::string typed;
+    bool cut;
+  };
+  const Quote quotes[] = {
+      {std::string(1000000, '9') + "x", true},
+      {std::string(20000, 'a'), true},
+      {[] {
+         std::string s;
+         for (int i = 0; i < 5000; ++i) s += "\u4E2D";  // three bytes each
+         return s;
+       }(),
+       true},
+      {std::string(32, 'b'), false},
+  };
+  for (const Quote& q : quotes) {
+    const auto refusal = model::parseField(model::TunerField::kTurns, q.typed).refusal;
+    ASSERT_TRUE(refusal.has_value());
+    for (Language language : {Language::kEnglish, Language::kChinese}) {
+      const std::string sentence = refusalText("CoilTurnsEdit", *refusal, language);
+      if (!q.cut) {
+        EXPECT_NE(sentence.find(q.typed), std::string::npos) << sentence;
+        continue;
+      }
+      EXPECT_LT(sentence.size(), 300u) << sentence.substr(0, 300);
+      EXPECT_NE(sentence.find("\u2026"), std::string::npos) << sentence;
+      std::size_t points = 0;
+      for (char c : q.typed) points += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+      EXPECT_NE(sentence.find(std::to_string(points)), std::string::npos) << sentence;
+      // No character cut in two: every lead byte has its continuation bytes.
+      for (std::size_t at = 0; at < sentence.size();) {
+        const unsigned char lead = static_cast<unsigned char>(sentence[at]);
+        const std::size_t n = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        ASSERT_NE(lead & 0xC0, 0x80) << "a continuation byte where a character starts";
+        for (std::size_t k = 1; k < n; ++k)
+          ASSERT_EQ(static_cast<unsigned char>(sentence.at(at + k)) & 0xC0, 0x80);
+        at += n;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace antenna::forms::tuner

@@ -207,6 +207,19 @@ TEST_F(TunerCases, GarbageInEveryFieldIsMarked) {
   EXPECT_EQ(window_->text("ReasonsReadOut"), "");
 }
 
+// A huge paste is refused by a sentence that quotes its start and length: a
+// box can show it, and the window answers at once (quoting all of it made a
+// Windows edit wrap for minutes).
+TEST_F(TunerCases, HugePasteIsRefusedInAShortSentence) {
+  window_->type("CoilTurnsEdit", std::string(100000, '9') + "x");
+  EXPECT_TRUE(window_->marked("CoilTurnsEdit"));
+  const std::string reasons = window_->text("ReasonsReadOut");
+  EXPECT_LT(reasons.size(), 400u) << reasons.substr(0, 400);
+  EXPECT_NE(reasons.find("characters"), std::string::npos) << reasons;
+  window_->type("CoilTurnsEdit", "2");
+  EXPECT_EQ(window_->text("ReasonsReadOut"), "");
+}
+
 // A design saved from a changed window opens in a fresh one as the same window.
 TEST_F(TunerCases, SavedDesignOpensAsItWasSaved) {
   window_->choose("CoilSourceChoice", 0);  // geometry
