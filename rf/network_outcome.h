@@ -15,9 +15,9 @@
 // leaves NaN out of its percentiles and counts it, and the caller says why.
 // The return loss is +infinity where Zin equals Za exactly.
 //
-// Worked example (the calculator's typical road, 635.61 nH and 0.31 Ohm, with
-// its displayed parts 1.24 Ohm, 38.16 pF, 178.80 pF, window 50 Ohm +-10 %,
-// +-10 deg at 13.56 MHz):
+// Worked example (the calculator's typical road, 635.61 nH and 0.31 Ohm,
+// matched as the calculator shows it with Rext 1.24 Ohm, C1 38.16 pF and
+// C2 178.80 pF; window 50 Ohm +-10 %, +-10 deg at 13.56 MHz):
 //   NetworkOutcome outcome(n, Port::kChip, {}, 50);
 //   outcome(n) -> |Zin| 49.93 Ohm, phase -5.61 deg, return loss 26.2 dB,
 //                 in window; Fr (phase 0) 13.580 MHz; Q 34.92, the series
