@@ -58,16 +58,6 @@ void markField(QWidget* edit, const std::string& message) {
                               : QString());
 }
 
-plot::ChartOptions plotOptions(QSize size, ft::TextId title, ft::Language language) {
-  plot::ChartOptions o;
-  o.width_px = size.width();
-  o.height_px = size.height();
-  o.font_px = 11;
-  o.title = std::string(ft::text(title, language));
-  o.words = ft::chartWording(language);
-  return o;
-}
-
 }  // namespace
 
 void TunerWindow::setStartTexts() {
@@ -147,14 +137,12 @@ void TunerWindow::recompute() {
   const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     static_cast<PlotView*>(control(name))->setBuilder([=](QSize size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
-      tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));
+      tuner::drawPlot(*in, *r, which,
+                      ft::viewOptions(size.width(), size.height(), title, language));
       return tuner::figureOf(*r, which);
     });
   };
-  plot("SmithPlot", ft::TextId::kSmithPlotTitle, tuner::TunerPlot::kSmith);
-  plot("ImpedancePlot", ft::TextId::kImpedancePlotTitle, tuner::TunerPlot::kImpedance);
-  plot("ReturnLossPlot", ft::TextId::kReturnLossPlotTitle, tuner::TunerPlot::kReturnLoss);
-  plot("CurrentPlot", ft::TextId::kCurrentPlotTitle, tuner::TunerPlot::kCurrent);
+  for (const ft::PlotControl& p : ft::kPlotControls) plot(p.control, p.title, p.plot);
 }
 
 }  // namespace antenna::qt

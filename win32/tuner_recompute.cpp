@@ -36,16 +36,6 @@ int selection(HWND combo) {
   return static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
 }
 
-plot::ChartOptions plotOptions(SIZE size, ft::TextId title, ft::Language language) {
-  plot::ChartOptions o;
-  o.width_px = size.cx;
-  o.height_px = size.cy;
-  o.font_px = 11;
-  o.title = std::string(ft::text(title, language));
-  o.words = ft::chartWording(language);
-  return o;
-}
-
 }  // namespace
 
 void TunerWindow::setStartTexts() {
@@ -108,14 +98,11 @@ void TunerWindow::recompute() {
   const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     PlotView::of(control(name))->setBuilder([=](SIZE size) {
       if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
-      tuner::drawPlot(*in, *r, which, plotOptions(size, title, language));
+      tuner::drawPlot(*in, *r, which, ft::viewOptions(size.cx, size.cy, title, language));
       return tuner::figureOf(*r, which);
     });
   };
-  plot("SmithPlot", ft::TextId::kSmithPlotTitle, tuner::TunerPlot::kSmith);
-  plot("ImpedancePlot", ft::TextId::kImpedancePlotTitle, tuner::TunerPlot::kImpedance);
-  plot("ReturnLossPlot", ft::TextId::kReturnLossPlotTitle, tuner::TunerPlot::kReturnLoss);
-  plot("CurrentPlot", ft::TextId::kCurrentPlotTitle, tuner::TunerPlot::kCurrent);
+  for (const ft::PlotControl& p : ft::kPlotControls) plot(p.control, p.title, p.plot);
 }
 
 }  // namespace antenna::win32

@@ -40,4 +40,14 @@ plot::Wording chartWording(Language language) {
   return w;
 }
 
+plot::ChartOptions viewOptions(int width_px, int height_px, TextId title, Language language) {
+  plot::ChartOptions o;
+  o.width_px = width_px;
+  o.height_px = height_px;
+  o.font_px = 11;
+  o.title = std::string(text(title, language));
+  o.words = chartWording(language);
+  return o;
+}
+
 }  // namespace antenna::forms::tuner

@@ -41,8 +41,6 @@ class TunerDocument {
   // As the window computed them last (the defaults' before the first time).
   const model::TunerInputs& inputs() const { return *inputs_; }
   const model::TunerResults& results() const { return *results_; }
-  std::shared_ptr<const model::TunerInputs> sharedInputs() const { return inputs_; }
-  std::shared_ptr<const model::TunerResults> sharedResults() const { return results_; }
   void computed(std::shared_ptr<const model::TunerInputs> inputs,
                 std::shared_ptr<const model::TunerResults> results);
 

@@ -13,9 +13,8 @@
 // size, every link click handed to the shell once, no arithmetic event
 // pending, and no text lost. Afterwards the typical road from the start texts
 // still gives the session's texts. No timing is measured.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <memory>
@@ -34,6 +33,7 @@
 #include "logic/calculator_field_names.h"
 #include "logic/calculator_session.h"
 #include "tests/support/worked_examples.h"
+#include "tests/win32/clipboard_text.h"
 #include "win32/calculator_window.h"
 #include "win32/controls/bundled_fonts.h"
 #include "win32/controls/control_set.h"
@@ -124,20 +124,9 @@ const char* const kQuietClickables[] = {"Button4", "RadioButton1", "RadioButton2
 enum class Clipboard { Empty, PictureOnly, Text, Huge };
 
 void fillClipboard(HWND owner, Clipboard kind, const std::wstring& text) {
-  bool open = false;
-  for (int attempt = 0; attempt < 50 && !open; ++attempt) {
-    open = OpenClipboard(owner) != FALSE;
-    if (!open) Sleep(10);
-  }
-  ASSERT_TRUE(open) << "the clipboard stays locked";
-  EmptyClipboard();
+  ASSERT_TRUE(antenna::win32::testing::openEmptyClipboard(owner)) << "the clipboard stays locked";
   if (kind == Clipboard::Text || kind == Clipboard::Huge) {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* chars = static_cast<wchar_t*>(GlobalLock(memory));
-    std::copy(text.begin(), text.end(), chars);
-    chars[text.size()] = L'\0';
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
+    antenna::win32::testing::setClipboardText(text);
   } else if (kind == Clipboard::PictureOnly) {
     constexpr int kSide = 4;
     HGLOBAL memory =
@@ -535,7 +524,8 @@ class Monkey {
     EXPECT_EQ(seen.count, 0) << last_ << " brought up a report";
     ASSERT_EQ(g_shellCalls.size(), linkClicks_) << last_;
     EXPECT_EQ(g_shellCalls.back().verb, L"open") << last_;
-    EXPECT_EQ(g_shellCalls.back().file, wideFromUtf8(antenna::win32::programLink().target)) << last_;
+    EXPECT_EQ(g_shellCalls.back().file, wideFromUtf8(antenna::win32::programLink().target))
+        << last_;
   }
 
   const MonkeyProgram& program_;
