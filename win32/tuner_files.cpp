@@ -272,7 +272,7 @@ void TunerWindow::storeRecentFiles(const std::vector<std::string>& files) {
                    static_cast<DWORD>(list.size() * sizeof(wchar_t)));
     RegCloseKey(key);
   }
-  applyTexts();  // the menu shows the list
+  applyMenuTexts();  // the menu shows the list
 }
 
 void TunerWindow::remember(const std::string& path) {

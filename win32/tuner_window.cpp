@@ -174,6 +174,12 @@ void TunerWindow::buildMenu() {
 }
 
 void TunerWindow::applyTexts() {
+  applyMenuTexts();
+  SetWindowTextW(window_, wideText(ft::TextId::kWindowTitle, language_).c_str());
+  applyControlTexts();
+}
+
+void TunerWindow::applyMenuTexts() {
   // The menu is made again: its items are few, and their texts all change.
   HMENU file = CreatePopupMenu();
   const auto item = [&](HMENU menu, UINT id, ft::TextId text, bool enabled) {
@@ -206,9 +212,9 @@ void TunerWindow::applyTexts() {
   AppendMenuW(menu_, MF_POPUP, reinterpret_cast<UINT_PTR>(languages),
               wideText(ft::TextId::kMenuLanguage, language_).c_str());
   DrawMenuBar(window_);
+}
 
-  SetWindowTextW(window_, wideText(ft::TextId::kWindowTitle, language_).c_str());
-
+void TunerWindow::applyControlTexts() {
   const bool was = quiet_;
   quiet_ = true;
   for (const ft::ControlRow& row : ft::kControls) {

@@ -105,7 +105,10 @@ class TunerWindow {
   LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
   void buildControls();
   void buildMenu();
+  // The title, the menus and every control's texts in the window's language.
   void applyTexts();
+  void applyMenuTexts();  // the menus alone, made again (the recent files change them)
+  void applyControlTexts();
   void placeControls();
   void setText(std::string_view control, const std::string& utf8);
   // Everything the window shows that the inputs decide: read-outs and plots
