@@ -17,6 +17,8 @@ wine=$1
 prefix=$2
 wineserver=$(dirname "$wine")/wineserver
 [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
+# Each program here waits for its server to end, so none may linger.
+export ANTENNA_WINE_SERVER_LINGERS=0
 
 # Xvfb has no window manager, and wine waits two seconds for one whenever a
 # window it lets the manager handle is hidden or destroyed. Windows that wine

@@ -60,4 +60,17 @@ if [ ! -e "$ready" ]; then
   exec 9>&-
 fi
 
+# Tests start programs in parallel on one prefix. A wine server ends three
+# seconds after its last program, and a program that connects while it is
+# ending dies at once ("wine client error: recvmsg: Connection reset by
+# peer"). A server that lingers a minute makes that gap practically never
+# happen between tests. The window runner turns this off: it waits for the
+# server to end before taking the display away.
+if [ "${ANTENNA_WINE_SERVER_LINGERS:-1}" = 1 ]; then
+  wineserver=$(dirname "$wine")/wineserver
+  [ -x "$wineserver" ] || wineserver=$(dirname "$wine")/wineserver64
+  # A server already running makes this one exit quietly.
+  if [ -x "$wineserver" ]; then "$wineserver" -p60 >/dev/null 2>&1 || true; fi
+fi
+
 exec "$wine" "$@"
