@@ -1,15 +1,15 @@
 #include "forms/tuner/refusal_texts.h"
 
+#include "forms/long_text_cut.h"
 #include "forms/tuner/controls.h"
 #include "forms/tuner/texts.h"
 
 namespace antenna::forms::tuner {
 namespace {
 
+using antenna::forms::LongTextCut;
+using antenna::forms::cutLongText;
 using antenna::tuner::RefusalReason;
-
-// Code points of a typed text a sentence quotes before it cuts the text short.
-constexpr std::size_t kQuotedCodePoints = 24;
 
 // The model reads "Ohm" as the unit one can type anywhere; the window's
 // captions show Ω, and so do its sentences.
@@ -24,18 +24,12 @@ std::string withUnit(std::string_view number, std::string_view unit) {
 }
 
 // What the user typed, as a sentence quotes it: whole when short; else its
-// start, "…" and its length, as a paste of a million digits would make a
-// sentence no box can show (and wrapping it takes a Windows edit minutes).
+// start, "…" and its length.
 std::string quoted(std::string_view typed, Language language) {
-  std::size_t points = 0, cut = typed.size();
-  for (std::size_t i = 0; i < typed.size(); ++i) {
-    if ((static_cast<unsigned char>(typed[i]) & 0xC0) == 0x80) continue;
-    if (points == kQuotedCodePoints) cut = i;
-    ++points;
-  }
-  if (points <= kQuotedCodePoints + 8) return std::string(typed);
-  return std::string(typed.substr(0, cut)) + "\u2026" +
-         textWith(TextId::kQuotedLength, language, {std::to_string(points)});
+  const LongTextCut cut = cutLongText(typed);
+  if (!cut.cut) return std::string(typed);
+  return std::string(cut.start) + "\u2026" +
+         textWith(TextId::kQuotedLength, language, {std::to_string(cut.codePoints)});
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include <QShowEvent>
 #include <QWidget>
 
-#include "core/error_report_text.h"
+#include "forms/error_report_shown.h"
 #include "qt/controls/bundled_fonts.h"
 
 namespace antenna::qt {
@@ -79,7 +79,7 @@ void showFixedPrompt(const QString& text) { showAndRestoreFocus(QMessageBox::NoI
 
 void showDefaultErrorReport(const QString& message) {
   showAndRestoreFocus(QMessageBox::Critical,
-                      QString::fromStdString(antenna::errorReportText(message.toStdString())));
+                      QString::fromStdString(antenna::forms::errorReportShown(message.toStdString())));
 }
 
 }  // namespace antenna::qt

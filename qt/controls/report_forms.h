@@ -26,8 +26,8 @@ QFont desktopMessageFont();
 //   showFixedPrompt("先计算别的参数")
 void showFixedPrompt(const QString& text);
 
-// The report of a failure no handler caught: the message with the period rule
-// applied, an error icon, one "OK" button. Every window of the application
+// The report of a failure no handler caught: the message as errorReportShown
+// words it (its period, a long quoted text cut short), an error icon, one "OK" button. Every window of the application
 // takes no input while it is open; afterwards the window that was active and
 // its focused control are active again.
 //   showDefaultErrorReport("Floating point overflow") shows "Floating point overflow."

@@ -160,6 +160,26 @@ TEST_F(ReportBoxes, ErrorReportShowsTheMessageWithItsPeriodAndTheErrorIcon) {
   }
 }
 
+// A million pasted digits: the box names the text by its start and length,
+// and the whole box, caption and button included, is on the screen (it was
+// 7,248 px wide with its caption off the left edge).
+TEST_F(ReportBoxes, ErrorReportOfAHugePasteFitsTheScreen) {
+  BoxWatcher watcher(window.handle(), Close::Enter);
+  showErrorReport(window.handle(),
+                  "'" + std::string(1000000, '1') + "' is not a valid floating point value");
+  const SeenBox seen = watcher.seen();
+  ASSERT_TRUE(seen.found);
+  EXPECT_TRUE(seen.text == L"'" + std::wstring(24, L'1') +
+                               L"\u2026' (1,000,000 characters) is not a valid floating point value.");
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_GE(seen.frame.left, work.left);
+  EXPECT_GE(seen.frame.top, work.top);
+  EXPECT_LE(seen.frame.right, work.right);
+  EXPECT_LE(seen.frame.bottom, work.bottom);
+  EXPECT_TRUE(seen.closedByTheWayAsked);
+}
+
 TEST_F(ReportBoxes, EnterEscAndTheCloseBoxAllCloseThem) {
   struct Case {
     const char* what;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/error_report_text.h"
+#include "forms/error_report_shown.h"
 #include "win32/controls/wide_text.h"
 
 namespace antenna::win32 {
@@ -26,7 +26,7 @@ void showBox(HWND owner, std::string_view utf8Text, UINT icon) {
 void showFixedPrompt(HWND owner, std::string_view utf8Text) { showBox(owner, utf8Text, 0); }
 
 void showErrorReport(HWND owner, std::string_view utf8FailureMessage) {
-  showBox(owner, antenna::errorReportText(utf8FailureMessage), MB_ICONERROR);
+  showBox(owner, antenna::forms::errorReportShown(utf8FailureMessage), MB_ICONERROR);
 }
 
 }  // namespace antenna::win32

@@ -17,8 +17,9 @@ namespace antenna::win32 {
 //   showFixedPrompt(window, "先计算别的参数")
 void showFixedPrompt(HWND owner, std::string_view utf8Text);
 
-// The report of a failure no handler caught: the failure's message with the
-// period rule of errorReportText applied, an error icon, one "OK" button.
+// The report of a failure no handler caught: the failure's message as
+// errorReportShown words it (its period, a long quoted text cut short), an
+// error icon, one "OK" button.
 //   showErrorReport(window, "Floating point overflow") shows "Floating point overflow."
 //   showErrorReport(window, "Done.")                   shows "Done."
 void showErrorReport(HWND owner, std::string_view utf8FailureMessage);

@@ -206,6 +206,25 @@ class ReportFormsTest : public QObject {
     QCOMPARE(seen.text, shown);
   }
 
+  // A million pasted digits: the box names the text by its start and length
+  // and fits on the screen, caption and button included.
+  void errorReportOfAHugePasteFitsTheScreen() {
+    Seen seen;
+    ModalProbe probe([&](QMessageBox* box) {
+      seen = read(box);
+      dismiss(box, Dismiss::Enter);
+    });
+    antenna::qt::showDefaultErrorReport(QLatin1Char('\'') + QString(1000000, QLatin1Char('1')) +
+                                        QStringLiteral("' is not a valid floating point value"));
+    QCOMPARE(probe.shownCount(), 1);
+    QCOMPARE(seen.text, QLatin1Char('\'') + QString(24, QLatin1Char('1')) +
+                            QStringLiteral("\u2026' (1,000,000 characters) is not a valid floating point value."));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QVERIFY2(screen.contains(seen.frame), qPrintable(QStringLiteral("box at %1,%2 %3x%4")
+                                                        .arg(seen.frame.x()).arg(seen.frame.y())
+                                                        .arg(seen.frame.width()).arg(seen.frame.height())));
+  }
+
   void errorReportHasItsFixedLook() {
     Seen seen;
     ModalProbe probe([&](QMessageBox* box) {
