@@ -1,10 +1,9 @@
 #include "qt/calculator_window.h"
 
-#include <QScrollArea>
-
 #include "forms/calculator_form.h"
 #include "forms/program_title.h"
 #include "qt/calculator_page_set.h"
+#include "qt/controls/focus_scroll_area.h"
 #include "qt/controls/layout_table.h"
 
 namespace antenna::qt {
@@ -13,7 +12,7 @@ CalculatorWindow::CalculatorWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      scroll_(new QScrollArea(this)),
+      scroll_(new FocusScrollArea(this)),
       content_(new QWidget) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString::fromUtf8(forms::kProgramTitle));

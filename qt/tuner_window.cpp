@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+
+#include "qt/controls/focus_scroll_area.h"
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -25,6 +27,7 @@
 #include "forms/tuner/texts.h"
 #include "forms/tuner/window_arrangement.h"
 #include "qt/controls/bundled_fonts.h"
+#include "qt/controls/focus_scroll_area.h"
 #include "qt/plot_painter.h"
 
 namespace antenna::qt {
@@ -129,7 +132,7 @@ TunerWindow::TunerWindow(QWidget* parent)
   setObjectName(QStringLiteral("TunerWindow"));
   loadBundledFonts();
 
-  scroll_ = new QScrollArea(this);
+  scroll_ = new FocusScrollArea(this);
   scroll_->setObjectName(QStringLiteral("TunerScrollArea"));
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(false);

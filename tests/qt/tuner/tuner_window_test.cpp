@@ -102,19 +102,28 @@ class TunerWindowTest : public QObject {
     }
   }
 
-  // Below the minimum a control Tab reaches is scrolled into view.
+  // Below the minimum every control Tab reaches is scrolled wholly into view
+  // (the toolkit showed only an edit's text cursor, leaving its end cut off);
+  // one larger than the view shows at least its top left.
   void tabScrollsIntoViewBelowTheMinimum() {
     window_->resize(500, 400);
     QTRY_COMPARE(window_->size(), QSize(500, 400));
     const std::vector<std::string_view> order = ft::tabOrder(ft::tunerArrangement());
     QCOMPARE(name(order.back()), QStringLiteral("CurrentPlot"));  // the far corner
-    window_->control(order[order.size() - 2])->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QWidget* plot = window_->control("CurrentPlot");
-    QCOMPARE(QApplication::focusWidget(), plot);
-    const QRect shown =
-        QRect(plot->mapTo(window_->scrollArea()->viewport(), QPoint(0, 0)), plot->size());
-    QVERIFY(window_->scrollArea()->viewport()->rect().intersects(shown));
+    QWidget* viewport = window_->scrollArea()->viewport();
+    window_->control(order.back())->setFocus(Qt::TabFocusReason);
+    for (std::size_t stop = 0; stop < order.size(); ++stop) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* control = QApplication::focusWidget();
+      QCOMPARE(control->objectName(), name(order[stop]));
+      const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+      const bool fits = shown.width() <= viewport->width() && shown.height() <= viewport->height();
+      QVERIFY2(fits ? viewport->rect().contains(shown) : viewport->rect().contains(shown.topLeft()),
+               qPrintable(QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                              .arg(control->objectName()).arg(shown.x()).arg(shown.y())
+                              .arg(shown.width()).arg(shown.height())
+                              .arg(viewport->width()).arg(viewport->height())));
+    }
   }
 
   // Tab walks the table's order and comes round to the first again; Shift+Tab
