@@ -20,6 +20,11 @@
 
 namespace antenna::forms {
 
+// A tab is as wide as its caption plus this, 6 px on either side, however
+// short the caption: the wide captions of the design tool's notebooks share
+// one row, and a short one ("关于") is not stretched to a toolkit's minimum.
+inline constexpr int kTabCaptionPadding_px = 12;
+
 struct NotebookPage {
   const char* caption;  // UTF-8
   std::span<const ControlRow> rows;

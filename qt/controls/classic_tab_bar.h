@@ -13,12 +13,14 @@
 // really exceed the bar's width.
 #include <QTabBar>
 
+#include "forms/notebook_table.h"
+
 namespace antenna::qt {
 
 class ClassicTabBar : public QTabBar {
   Q_OBJECT
  public:
-  static constexpr int kTabPadding = 12;
+  static constexpr int kTabPadding = forms::kTabCaptionPadding_px;
 
   explicit ClassicTabBar(int rowHeight, QWidget* parent = nullptr);
 

@@ -8,16 +8,21 @@
 
 #include <gtest/gtest.h>
 
+#include <commctrl.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "forms/design_tool_form.h"
+#include "forms/notebook_table.h"
 #include "forms/program_title.h"
 #include "forms/reference_guide.h"
 #include "link_clicks.h"
 #include "report_box_reading.h"
 #include "row_geometry.h"
+#include "win32/controls/layout_table.h"
 #include "win32/controls/program_startup.h"
 #include "win32/controls/wide_text.h"
 #include "win32/design_tool_window.h"
@@ -213,6 +218,121 @@ TEST_F(DesignToolWindowTest, LinksLeadToTheGuideTheCaptionsName) {
   EXPECT_EQ(text("Label38"), link.pageCaption);
   EXPECT_NE(text("Memo2").find(link.aboutLine), std::string::npos);
   EXPECT_EQ(text("Memo2").find("主页"), std::string::npos) << "a home page is promised";
+}
+
+}  // namespace
+
+namespace {
+
+// Every tab as wide as its caption and the padding: the tab control's own
+// minimum width had made "关于" about twice as wide as its text.
+TEST_F(DesignToolWindowTest, EveryTabIsItsCaptionAndThePadding) {
+  std::vector<antenna::win32::TabbedNotebook*> notebooks{&form.outerNotebook(),
+                                                         &form.pages().notebook()};
+  for (int page = 0; page < design::kOuterPageCount; ++page)
+    if (auto* inner = form.innerNotebook(page)) notebooks.push_back(inner);
+  for (auto* notebook : notebooks) {
+    HWND tabs = notebook->tabs();
+    HDC dc = GetDC(tabs);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(tabs, WM_GETFONT, 0, 0)));
+    for (int i = 0; i < notebook->pageCount(); ++i) {
+      wchar_t caption[128] = {};
+      TCITEMW item{};
+      item.mask = TCIF_TEXT;
+      item.pszText = caption;
+      item.cchTextMax = 128;
+      SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+      SIZE extent{};
+      GetTextExtentPoint32W(dc, caption, static_cast<int>(wcslen(caption)), &extent);
+      RECT at{};
+      SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&at));
+      SCOPED_TRACE(antenna::win32::utf8FromWide(caption));
+      EXPECT_EQ(at.right - at.left, extent.cx + antenna::forms::kTabCaptionPadding_px);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(tabs, dc);
+  }
+}
+
+// A label's caption drawn as the panel draws it on screen, into a bitmap of
+// the label's size: dark pixels true.
+std::vector<std::vector<bool>> inkOf(HWND panel, HWND label) {
+  RECT box{};
+  GetClientRect(label, &box);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, box.right, box.bottom);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  DRAWITEMSTRUCT item{};
+  item.CtlType = ODT_STATIC;
+  item.CtlID = static_cast<UINT>(GetDlgCtrlID(label));
+  item.itemAction = ODA_DRAWENTIRE;
+  item.hwndItem = label;
+  item.hDC = dc;
+  item.rcItem = box;
+  SendMessageW(panel, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+  std::vector<std::vector<bool>> ink(static_cast<std::size_t>(box.bottom),
+                                     std::vector<bool>(static_cast<std::size_t>(box.right)));
+  for (int y = 0; y < box.bottom; ++y)
+    for (int x = 0; x < box.right; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      ink[y][x] = GetRValue(c) + GetGValue(c) + GetBValue(c) < 384;
+    }
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return ink;
+}
+
+// An underlined caption has one rule under all of it, below the lowest ink
+// with a clear row between, Chinese and Latin alike; in the window font's
+// classic 13 px line there is no row to spare and the rule takes the last.
+// The font's own underline had run through the bottom of the ideographs.
+TEST_F(DesignToolWindowTest, UnderlineIsOneRuleBelowTheInk) {
+  struct Case {
+    const char* what;
+    antenna::forms::FontLook font;
+    bool roomBelowTheInk;
+  };
+  const Case cases[] = {
+      {"banner link, 13 px bold", {.pixelSize = 13, .bold = true, .underline = true}, true},
+      {"page link, window font", {.underline = true}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const antenna::forms::LabelLook look{.font = c.font, .colour = 0x000000, .background = 0xFFFFFF,
+                                         .autoSize = c.roomBelowTheInk ? false : true};
+    const antenna::forms::ControlRow rows[] = {
+        {"UnderlineProbe", antenna::forms::ControlKind::Label, 0, 0, 320, 30,
+         "天线设计工具使用说明 User guide", antenna::forms::kNoTab, nullptr, 0, &look}};
+    antenna::win32::ControlSet controls;
+    antenna::win32::Panel* panel =
+        antenna::win32::Panel::create(form.window(), RECT{0, 0, 320, 30}, L"probe");
+    antenna::win32::buildLayout(*panel, rows, controls);
+    const auto ink = inkOf(panel->window(), controls.find("UnderlineProbe"));
+    DestroyWindow(panel->window());
+
+    // The rule: the rows dark over most of the caption's width.
+    int width = 0;
+    for (const auto& row : ink)
+      for (std::size_t x = 0; x < row.size(); ++x)
+        if (row[x]) width = std::max(width, static_cast<int>(x) + 1);
+    std::vector<int> ruleRows;
+    for (std::size_t y = 0; y < ink.size(); ++y)
+      if (std::count(ink[y].begin(), ink[y].begin() + width, true) >= width * 9 / 10)
+        ruleRows.push_back(static_cast<int>(y));
+    ASSERT_FALSE(ruleRows.empty()) << "no rule drawn";
+    EXPECT_EQ(ruleRows.back() - ruleRows.front() + 1, static_cast<int>(ruleRows.size()))
+        << "one rule, not two";
+    int lastInk = -1;
+    for (int y = 0; y < ruleRows.front(); ++y)
+      if (std::count(ink[y].begin(), ink[y].end(), true) > 0) lastInk = y;
+    if (c.roomBelowTheInk)
+      EXPECT_LT(lastInk, ruleRows.front() - 1) << "rule on row " << ruleRows.front();
+    else
+      EXPECT_EQ(ruleRows.back(), static_cast<int>(ink.size()) - 1) << "the line's last row";
+  }
 }
 
 }  // namespace

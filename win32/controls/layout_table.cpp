@@ -79,7 +79,11 @@ std::vector<HWND> buildLayout(Panel& panel, std::span<const forms::ControlRow> r
         const forms::LabelLook look = row.look != nullptr ? *row.look : forms::LabelLook{};
         const DWORD notify = look.clickable ? SS_NOTIFY : 0;
         window = createChild(0, WC_STATICW, text, SS_OWNERDRAW | notify, row, row.height, parent);
-        owner->adoptLabel(window, look, controls.font(look.font.value_or(windowFont), text));
+        // Drawn without the font's underline: the label rules its caption
+        // itself, once, below the lowest ink (see Panel::drawLabel).
+        forms::FontLook drawn = look.font.value_or(windowFont);
+        drawn.underline = false;
+        owner->adoptLabel(window, look, controls.font(drawn, text));
         nameForScreenReaders(window, std::nullopt);
         break;
       }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "forms/nearest_scaling.h"
 #include "resources/picture_catalogue.h"
@@ -31,6 +32,47 @@ ClassicLine classicLine(const forms::FontLook& font) {
     return {font.pixelSize, font.pixelSize - font.pixelSize / 8};
   }
   return {font.pixelSize + (2 * font.pixelSize + 10) / 11, font.pixelSize};
+}
+
+// A label's line and the rule under an underlined caption: one rule for the
+// whole caption, a clear row below every descender, the line made as deep
+// as that needs. Only the window font's classic 13 px line has no row to
+// spare: the tables space their rows for it, and its rule takes the last
+// row. (The font's own underline lies at its face's depth, which for the
+// Chinese faces is inside the bottom strokes of the ideographs.)
+struct LabelLine {
+  ClassicLine line;
+  int ruleTop = 0;
+  int ruleThickness = 0;  // 0: not underlined
+};
+
+LabelLine labelLine(HDC dc, const forms::FontLook& font, std::wstring_view text) {
+  LabelLine shown{classicLine(font)};
+  if (!font.underline || text.empty()) return shown;
+  int thickness = 1, fontDepth = 1;
+  OUTLINETEXTMETRICW metrics{};
+  metrics.otmSize = sizeof metrics;
+  if (GetOutlineTextMetricsW(dc, sizeof metrics, &metrics) != 0) {
+    thickness = std::max(1, static_cast<int>(metrics.otmsUnderscoreSize));
+    fontDepth = std::max(1, -static_cast<int>(metrics.otmsUnderscorePosition));
+  }
+  int inkDepth = 0;
+  const MAT2 identity{{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+  for (wchar_t c : text) {
+    GLYPHMETRICS glyph{};
+    if (c > L' ' && GetGlyphOutlineW(dc, c, GGO_METRICS, &glyph, 0, nullptr, &identity) != GDI_ERROR)
+      inkDepth = std::max(inkDepth, static_cast<int>(glyph.gmBlackBoxY) -
+                                        static_cast<int>(glyph.gmptGlyphOrigin.y));
+  }
+  const int belowInk = shown.line.baseline + std::max(inkDepth, fontDepth) + 1;
+  if (font.pixelSize == forms::FontLook{}.pixelSize)
+    shown.ruleTop = std::min(belowInk, shown.line.height - thickness);
+  else {
+    shown.ruleTop = belowInk;
+    shown.line.height = std::max(shown.line.height, belowInk + thickness);
+  }
+  shown.ruleThickness = thickness;
+  return shown;
 }
 
 COLORREF colourRef(forms::Rgb rgb) {
@@ -327,10 +369,11 @@ void Panel::fitLabel(HWND label) {
   HGDIOBJ old = SelectObject(dc, found->second.font);
   SIZE extent{0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  const LabelLine shown =
+      labelLine(dc, found->second.look.font.value_or(forms::FontLook{}), text);
   SelectObject(dc, old);
   ReleaseDC(label, dc);
-  const ClassicLine line = classicLine(found->second.look.font.value_or(forms::FontLook{}));
-  SetWindowPos(label, nullptr, 0, 0, extent.cx, line.height,
+  SetWindowPos(label, nullptr, 0, 0, extent.cx, shown.line.height,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -351,10 +394,19 @@ void Panel::drawLabel(const DRAWITEMSTRUCT& item) {
   SetTextColor(dc, label.look.colour ? colourRef(*label.look.colour) : GetSysColor(COLOR_WINDOWTEXT));
   // On the classic baseline, so a taller stand-in face lines up the same.
   const UINT align = SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-  const ClassicLine line = classicLine(label.look.font.value_or(forms::FontLook{}));
-  TextOutW(dc, item.rcItem.left, item.rcItem.top + line.baseline, text.c_str(),
+  const LabelLine shown = labelLine(dc, label.look.font.value_or(forms::FontLook{}), text);
+  TextOutW(dc, item.rcItem.left, item.rcItem.top + shown.line.baseline, text.c_str(),
            static_cast<int>(text.size()));
   SetTextAlign(dc, align);
+  if (shown.ruleThickness > 0) {
+    SIZE extent{0, 0};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    const RECT ruled{item.rcItem.left, item.rcItem.top + shown.ruleTop, item.rcItem.left + extent.cx,
+                     item.rcItem.top + shown.ruleTop + shown.ruleThickness};
+    HBRUSH brush = CreateSolidBrush(GetTextColor(dc));
+    FillRect(dc, &ruled, brush);
+    DeleteObject(brush);
+  }
   SelectObject(dc, old);
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "forms/notebook_table.h"
 #include "win32/controls/wide_text.h"
 
 namespace antenna::win32 {
@@ -22,6 +23,10 @@ TabbedNotebook::TabbedNotebook(Panel& parent, RECT bounds, const char* name,
   for (const char* caption : captions) allCaptions += wideFromUtf8(caption);
   SendMessageW(tabs_, WM_SETFONT,
                reinterpret_cast<WPARAM>(controls.font(forms::FontLook{}, allCaptions)), FALSE);
+  // Each tab its caption's width and the padding: the control's own minimum
+  // tab width made a short caption ("关于") about twice as wide as its text.
+  SendMessageW(tabs_, TCM_SETMINTABWIDTH, 0, 0);
+  SendMessageW(tabs_, TCM_SETPADDING, 0, MAKELPARAM(forms::kTabCaptionPadding_px / 2, 3));
   SetWindowPos(tabs_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
   const RECT pageBounds{bounds.left + kPageLeft, bounds.top + kPageTop,
