@@ -22,8 +22,8 @@ std::string megahertz(double f_Hz) {
   return plainNumber(f_Hz * 1e-6) + " MHz";
 }
 
-MatchResult fail(MatchFailure failure, std::string reason) {
-  return {std::nullopt, failure, std::move(reason)};
+MatchResult fail(MatchFailure failure, std::string reason, const MatchFailureFacts& facts) {
+  return {std::nullopt, failure, std::move(reason), facts};
 }
 
 // The coil as one line's matching network sees it: half of it in a
@@ -55,7 +55,7 @@ MatchResult solveCapacitors(const Network& network, const MatchTarget& target) {
     MatchingParts parts = network.parts;
     parts.C1_F = solution.C1_F;
     parts.C2_F = solution.C2_F;
-    return {parts, MatchFailure::kNone, {}};
+    return {parts, MatchFailure::kNone, {}, {}};
   }
   if (solution.failure == LSectionFailure::kBranchConductanceTooHigh)
     return fail(MatchFailure::kBranchConductanceTooHigh,
@@ -64,16 +64,20 @@ MatchResult solveCapacitors(const Network& network, const MatchTarget& target) {
                     megahertz(target.f0_Hz) + ", above 1/" + ohms(Zt.real()) + " = " +
                     plainNumber(1e3 / Zt.real()) +
                     " mS: its parallel resistance is below the resistance to be matched, "
-                    "and capacitors cannot raise it (more inductance or a higher Q would)");
+                    "and capacitors cannot raise it (more inductance or a higher Q would)",
+                {.f0_Hz = target.f0_Hz, .conductance_S = solution.offending_value,
+                 .R_target_ohm = Zt.real()});
   if (solution.failure == LSectionFailure::kShuntCapacitorNegative)
     return fail(MatchFailure::kShuntCapacitorNegative,
                 "C2 would be " + picofarads(solution.offending_value) +
                     ": the coil's reactance is too large for " + ohms(Zt.real()) +
-                    " at this Q (less inductance, a lower Q or a higher target would do)");
+                    " at this Q (less inductance, a lower Q or a higher target would do)",
+                {.f0_Hz = target.f0_Hz, .R_target_ohm = Zt.real(), .C_F = solution.offending_value});
   return fail(MatchFailure::kSeriesCapacitorNegative,
               "C1 would be " + picofarads(solution.offending_value) +
                   ": in front of the matching network the EMC filter leaves more "
-                  "inductive reactance than a series capacitor can tune out");
+                  "inductive reactance than a series capacitor can tune out",
+              {.f0_Hz = target.f0_Hz, .R_target_ohm = Zt.real(), .C_F = solution.offending_value});
 }
 
 }  // namespace
@@ -98,7 +102,8 @@ MatchResult exactMatch(const Network& network, const MatchTarget& target) {
       return fail(MatchFailure::kCoilSelfResonantBelowF0,
                   "the coil resonates by itself at about " + megahertz(f_self) + ", at or below " +
                       megahertz(target.f0_Hz) +
-                      ": it is no longer an inductor there, so nothing tunes it");
+                      ": it is no longer an inductor there, so nothing tunes it",
+                  {.f0_Hz = target.f0_Hz, .f_self_Hz = f_self});
     if (Leff > target.max_inductance_ratio * network.coil.L_H)
       return fail(MatchFailure::kCoilSelfResonanceTooClose,
                   "the coil resonates by itself at about " + megahertz(f_self) +
@@ -107,7 +112,10 @@ MatchResult exactMatch(const Network& network, const MatchTarget& target) {
                       plainNumber(Leff / network.coil.L_H, 3) + " times L (at most " +
                       plainNumber(target.max_inductance_ratio, 3) +
                       " is accepted), so the match would rest on the self-capacitance's "
-                      "uncertain value");
+                      "uncertain value",
+                  {.f0_Hz = target.f0_Hz, .f_self_Hz = f_self,
+                   .inductance_ratio = Leff / network.coil.L_H,
+                   .max_inductance_ratio = target.max_inductance_ratio});
   }
   // Q is the same for the whole coil and for each half of a differential one.
   const double k = network.topology == Topology::kDifferential ? 2 : 1;
@@ -116,7 +124,9 @@ MatchResult exactMatch(const Network& network, const MatchTarget& target) {
     return fail(MatchFailure::kCoilBelowTargetQ,
                 "the coil's own Q at " + megahertz(target.f0_Hz) + " is " +
                     plainNumber(w * Leff / Reff, 3) + ", already below the target Q " +
-                    plainNumber(target.Q, 3) + ": Rext would be " + ohms(Rext));
+                    plainNumber(target.Q, 3) + ": Rext would be " + ohms(Rext),
+                {.f0_Hz = target.f0_Hz, .coil_Q = w * Leff / Reff, .target_Q = target.Q,
+                 .Rext_ohm = Rext});
   Network with_rext = network;
   with_rext.parts = {Rext, 0, 0};
   return solveCapacitors(with_rext, target);

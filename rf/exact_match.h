@@ -56,10 +56,27 @@ enum class MatchFailure {
   kSeriesCapacitorNegative,    // C1 would be negative (only with a complex target)
 };
 
+// The numbers a failure turns on, for a caller that words it in its own
+// language; the reason holds the same in English. Zero where a failure does
+// not use one.
+struct MatchFailureFacts {
+  double f0_Hz = 0;
+  double f_self_Hz = 0;             // self-resonance failures
+  double inductance_ratio = 0;      // Leff / L, kCoilSelfResonanceTooClose
+  double max_inductance_ratio = 0;  // the most accepted
+  double coil_Q = 0;                // the coil's own Q at f0, kCoilBelowTargetQ
+  double target_Q = 0;
+  double Rext_ohm = 0;              // what Rext would be (negative)
+  double conductance_S = 0;         // coil with Rext, kBranchConductanceTooHigh
+  double R_target_ohm = 0;          // the resistance one line is matched to
+  double C_F = 0;                   // the capacitor that would be negative
+};
+
 struct MatchResult {
   std::optional<MatchingParts> parts;  // one line's parts, when a match exists
   MatchFailure failure = MatchFailure::kNone;
   std::string reason;  // plain words with the numbers that decided; empty with parts
+  MatchFailureFacts facts;
 };
 
 // network.parts is not read; the answer's parts replace it. Throws

@@ -36,24 +36,37 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
   return s;
 }
 
-TextId noMatchLead(rf::MatchFailure failure) {
-  switch (failure) {
+// Why no match exists, from the engine's numbers, in the window's language;
+// the numbers are those of the engine's own English sentence.
+std::string noMatchText(const model::TunerResults& r, Language language) {
+  const rf::MatchFailureFacts& f = r.no_match_facts;
+  const std::string f0 = num(f.f0_Hz / 1e6, 4);
+  switch (r.no_match_failure) {
     case rf::MatchFailure::kCoilSelfResonantBelowF0:
-      return TextId::kNoMatchSelfResonantBelowCarrier;
+      return textWith(TextId::kNoMatchSelfResonantBelowCarrier, language,
+                      {num(f.f_self_Hz / 1e6, 4), f0});
     case rf::MatchFailure::kCoilSelfResonanceTooClose:
-      return TextId::kNoMatchSelfResonanceTooClose;
+      return textWith(TextId::kNoMatchSelfResonanceTooClose, language,
+                      {num(f.f_self_Hz / 1e6, 4), f0, num(f.inductance_ratio, 3),
+                       num(f.max_inductance_ratio, 3)});
     case rf::MatchFailure::kCoilBelowTargetQ:
-      return TextId::kNoMatchCoilBelowTargetQ;
+      return textWith(TextId::kNoMatchCoilBelowTargetQ, language,
+                      {f0, num(f.coil_Q, 3), num(f.target_Q, 3), signedNum(f.Rext_ohm, 4)});
     case rf::MatchFailure::kBranchConductanceTooHigh:
-      return TextId::kNoMatchConductanceTooHigh;
+      return textWith(TextId::kNoMatchConductanceTooHigh, language,
+                      {f0, num(f.conductance_S * 1e3, 4), num(f.R_target_ohm, 4),
+                       num(1e3 / f.R_target_ohm, 4)});
     case rf::MatchFailure::kShuntCapacitorNegative:
-      return TextId::kNoMatchShuntCapacitorNegative;
+      return textWith(TextId::kNoMatchShuntCapacitorNegative, language,
+                      {signedNum(f.C_F / 1e-12, 5), num(f.R_target_ohm, 4)});
     case rf::MatchFailure::kSeriesCapacitorNegative:
-      return TextId::kNoMatchSeriesCapacitorNegative;
+      return textWith(TextId::kNoMatchSeriesCapacitorNegative, language,
+                      {signedNum(f.C_F / 1e-12, 5)});
     case rf::MatchFailure::kNone:
       break;
   }
-  return TextId::kNoMatch;
+  // A failure this table does not know yet: the engine's own words.
+  return textWith(TextId::kNoMatch, language, {r.no_match});
 }
 
 }  // namespace
@@ -139,7 +152,7 @@ std::vector<std::pair<std::string_view, std::string>> readOutTexts(
   for (const std::string& e : r.errors)
     reasons.push_back(textWith(TextId::kReasonCannotCompute, language, {e}));
   if (!r.no_match.empty())
-    reasons.push_back(textWith(noMatchLead(r.no_match_failure), language, {r.no_match}));
+    reasons.push_back(noMatchText(r, language));
   for (const std::string& n : r.notes)
     reasons.push_back(textWith(TextId::kReasonNote, language, {n}));
   show("ReasonsReadOut", join(reasons, "\n"));

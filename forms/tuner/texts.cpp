@@ -173,18 +173,37 @@ constexpr TextRow kTexts[] = {
     {TextId::kReasonCannotCompute, "无法计算：{1}", "cannot compute: {1}"},
     {TextId::kReasonNote, "注意：{1}", "note: {1}"},
     {TextId::kNoMatch, "无法匹配：{1}", "no match: {1}"},
-    {TextId::kNoMatchSelfResonantBelowCarrier, "无法匹配，线圈的自谐振不高于载波：{1}",
-     "no match, the coil resonates at or below the carrier: {1}"},
-    {TextId::kNoMatchSelfResonanceTooClose, "无法匹配，线圈的自谐振离载波太近：{1}",
-     "no match, the coil's self-resonance is too close: {1}"},
-    {TextId::kNoMatchCoilBelowTargetQ, "无法匹配，线圈自身的 Q 已低于目标 Q：{1}",
-     "no match, the coil's own Q is below the target: {1}"},
-    {TextId::kNoMatchConductanceTooHigh, "无法匹配，线圈的并联电阻低于要匹配的电阻：{1}",
-     "no match, the coil's parallel resistance is too low: {1}"},
-    {TextId::kNoMatchShuntCapacitorNegative, "无法匹配，C2 将为负值：{1}",
-     "no match, C2 would be negative: {1}"},
-    {TextId::kNoMatchSeriesCapacitorNegative, "无法匹配，C1 将为负值：{1}",
-     "no match, C1 would be negative: {1}"},
+    {TextId::kNoMatchSelfResonantBelowCarrier,
+     "无法匹配，线圈的自谐振不高于载波：线圈自身约在 {1} MHz 谐振，不高于 {2} MHz，"
+     "在那里已不是电感，什么都调不了它",
+     "no match, the coil resonates at or below the carrier: it resonates by itself at about "
+     "{1} MHz, at or below {2} MHz, so it is no longer an inductor there and nothing tunes it"},
+    {TextId::kNoMatchSelfResonanceTooClose,
+     "无法匹配，线圈的自谐振离载波太近：线圈自身约在 {1} MHz 谐振，{2} MHz 处的有效电感是 L 的 "
+     "{3} 倍（最多接受 {4} 倍），匹配会取决于不确定的自身电容",
+     "no match, the coil's self-resonance is too close: it resonates by itself at about {1} MHz; "
+     "at {2} MHz its effective inductance is {3} times L (at most {4} is accepted), so the match "
+     "would rest on the self-capacitance's uncertain value"},
+    {TextId::kNoMatchCoilBelowTargetQ,
+     "无法匹配，线圈自身的 Q 已低于目标 Q：{1} MHz 处线圈自身的 Q 为 {2}，低于目标 Q {3}，"
+     "Rext 将为 {4} Ω",
+     "no match, the coil's own Q is below the target: at {1} MHz the coil's own Q is {2}, below "
+     "the target Q {3}, so Rext would be {4} Ω"},
+    {TextId::kNoMatchConductanceTooHigh,
+     "无法匹配，线圈的并联电阻低于要匹配的电阻：线圈连同 Rext 在 {1} MHz 的电导为 {2} mS，"
+     "高于 1/{3} Ω = {4} mS，电容无法提高它（更大的电感或更高的 Q 可以）",
+     "no match, the coil's parallel resistance is too low: the coil with Rext has a conductance "
+     "of {2} mS at {1} MHz, above 1/{3} Ω = {4} mS, and capacitors cannot raise it (more "
+     "inductance or a higher Q would)"},
+    {TextId::kNoMatchShuntCapacitorNegative,
+     "无法匹配，C2 将为负值：C2 将为 {1} pF，在此 Q 下线圈的电抗对 {2} Ω 来说太大"
+     "（更小的电感、更低的 Q 或更高的目标阻抗可以）",
+     "no match, C2 would be negative: C2 would be {1} pF, the coil's reactance being too large "
+     "for {2} Ω at this Q (less inductance, a lower Q or a higher target would do)"},
+    {TextId::kNoMatchSeriesCapacitorNegative,
+     "无法匹配，C1 将为负值：C1 将为 {1} pF，EMC 滤波器在匹配网络前留下的感抗多于串联电容能抵消的",
+     "no match, C1 would be negative: C1 would be {1} pF, as in front of the matching network "
+     "the EMC filter leaves more inductive reactance than a series capacitor can tune out"},
 
     {TextId::kRefusalEmpty, "{1}：未填写（请输入例如 {2}）", "{1}: is empty (type e.g. {2})"},
     {TextId::kRefusalNotANumber, "{1}：“{2}”不是数字（请输入例如 {3}）",

@@ -55,6 +55,7 @@ MatchOnly matchStage(const TunerInputs& inputs, TunerResults* results) {
   else if (results) {
     results->no_match = match.reason;
     results->no_match_failure = match.failure;
+    results->no_match_facts = match.facts;
   }
   out.parts = fitParts(inputs, out.exact);
   return out;

@@ -51,6 +51,7 @@ struct TunerResults {
   std::optional<rf::MatchingParts> exact;                       // none: no match, see no_match
   std::string no_match;                                         // the reason, in words
   rf::MatchFailure no_match_failure = rf::MatchFailure::kNone;  // and which one it is
+  rf::MatchFailureFacts no_match_facts;                         // with its numbers
   std::array<PartResult, 3> parts;                              // by TunerPart
   rf::Network network;  // as analysed (exact or fitted parts)
 

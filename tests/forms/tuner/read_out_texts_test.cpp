@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "forms/tuner/placement.h"
 #include "forms/tuner/window_arrangement.h"
@@ -101,9 +104,7 @@ constexpr std::string_view kEnglishWords[] = {
 void expectNoEnglishWords(const model::TunerResults& r) {
   for (const auto& [control, text] : readOutTexts(r, {}, Language::kChinese))
     for (std::string_view english : kEnglishWords) {
-      // The engine's own reason, quoted after the Chinese words, may be English.
-      const std::string_view words = std::string_view(text).substr(0, text.find("：the "));
-      EXPECT_EQ(words.find(english), std::string_view::npos) << control << ": " << text;
+      EXPECT_EQ(text.find(english), std::string::npos) << control << ": " << text;
     }
 }
 
@@ -111,20 +112,90 @@ TEST(ReadOutTexts, TheChineseWindowShowsNoEnglishWords) {
   expectNoEnglishWords(typicalRoad());
 }
 
-// docs/tuning-engine.md: a 10 nH coil of 0.01 Ω has too high a conductance
-// to be matched. The Reasons read-out says so in each language before the
-// engine's own sentence.
-TEST(ReadOutTexts, NoMatchLeadsWithItsKindInEachLanguage) {
-  model::TunerInputs in = model::readWindow(model::defaultEntries()).inputs;
-  in.typed = {10e-9, 0.01, 0};
-  const model::TunerResults r = model::recompute(in);
-  ASSERT_FALSE(r.no_match.empty());
-  const std::string english = readOut(r, "ReasonsReadOut", Language::kEnglish);
-  const std::string chinese = readOut(r, "ReasonsReadOut", Language::kChinese);
-  EXPECT_EQ(english.rfind("no match, the coil's parallel resistance is too low: ", 0), 0u)
-      << english;
-  EXPECT_EQ(chinese.rfind("无法匹配，线圈的并联电阻低于要匹配的电阻：", 0), 0u) << chinese;
-  EXPECT_NE(chinese.find(r.no_match), std::string::npos) << "the engine's numbers were lost";
+// The numbers of a sentence, with the window's minus sign read as ASCII.
+std::vector<std::string> numbersIn(std::string text) {
+  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
+  std::vector<std::string> numbers;
+  std::string current;
+  for (char c : text + " ") {
+    const bool part = std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' ||
+                      (c == '-' && (current.empty() || current.back() == 'e'));
+    if (part && (std::isdigit(static_cast<unsigned char>(c)) || !current.empty() || c == '-')) {
+      current += c;
+      continue;
+    }
+    while (!current.empty() && !std::isdigit(static_cast<unsigned char>(current.back())))
+      current.pop_back();
+    if (!current.empty() && current.find_first_of("0123456789") != std::string::npos)
+      numbers.push_back(current);
+    current.clear();
+  }
+  return numbers;
+}
+
+// Coils the engine cannot match, each for its own reason. The Reasons
+// read-out words the reason in each language from the engine's numbers: the
+// Chinese sentence is Chinese throughout (it quoted the engine's English
+// before) and carries every number of the engine's own sentence.
+struct NoMatchCase {
+  const char* what;
+  double L_H, R_ohm, Cant_F;
+  rf::MatchFailure failure;
+  const char* englishStart;
+  const char* chineseStart;
+};
+
+TEST(ReadOutTexts, NoMatchIsWordedInEachLanguageWithTheEnginesNumbers) {
+  const NoMatchCase cases[] = {
+      // docs/tuning-engine.md: a 10 nH coil of 0.01 Ω.
+      {"conductance too high", 10e-9, 0.01, 0, rf::MatchFailure::kBranchConductanceTooHigh,
+       "no match, the coil's parallel resistance is too low: ", "无法匹配，线圈的并联电阻低于要匹配的电阻："},
+      {"self-resonant below the carrier: 300 pF across 635.61 nH", 635.61e-9, 0.31, 300e-12,
+       rf::MatchFailure::kCoilSelfResonantBelowF0,
+       "no match, the coil resonates at or below the carrier: ", "无法匹配，线圈的自谐振不高于载波："},
+      {"self-resonance at 16.3 MHz, too close", 635.61e-9, 0.31, 150e-12,
+       rf::MatchFailure::kCoilSelfResonanceTooClose,
+       "no match, the coil's self-resonance is too close: ", "无法匹配，线圈的自谐振离载波太近："},
+      {"own Q about 11, below 35", 635.61e-9, 5, 0, rf::MatchFailure::kCoilBelowTargetQ,
+       "no match, the coil's own Q is below the target: ", "无法匹配，线圈自身的 Q 已低于目标 Q："},
+  };
+  for (const NoMatchCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    model::TunerInputs in = model::readWindow(model::defaultEntries()).inputs;
+    in.typed = {c.L_H, c.R_ohm, c.Cant_F};
+    const model::TunerResults r = model::recompute(in);
+    ASSERT_EQ(r.no_match_failure, c.failure) << r.no_match;
+    const std::string english = readOut(r, "ReasonsReadOut", Language::kEnglish);
+    const std::string chinese = readOut(r, "ReasonsReadOut", Language::kChinese);
+    EXPECT_EQ(english.rfind(c.englishStart, 0), 0u) << english;
+    EXPECT_EQ(chinese.rfind(c.chineseStart, 0), 0u) << chinese;
+    const std::vector<std::string> inChinese = numbersIn(chinese);
+    for (const std::string& number : numbersIn(r.no_match))
+      EXPECT_NE(std::find(inChinese.begin(), inChinese.end(), number), inChinese.end())
+          << number << " of \"" << r.no_match << "\" is missing from \"" << chinese << "\"";
+    for (std::string_view word : {"would", "the ", "coil", "match", "than"})
+      EXPECT_EQ(chinese.find(word), std::string::npos) << chinese;
+    expectNoEnglishWords(r);
+  }
+}
+
+// The two capacitor failures, with the numbers set by hand (the series one
+// needs a complex target, which only the EMC filter's topologies give).
+TEST(ReadOutTexts, NegativeCapacitorsAreWordedWithTheirValues) {
+  model::TunerResults r;
+  r.no_match = "engine words";
+  r.no_match_failure = rf::MatchFailure::kShuntCapacitorNegative;
+  r.no_match_facts = {.f0_Hz = 13.56e6, .R_target_ohm = 50, .C_F = -12.5e-12};
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kEnglish),
+            "no match, C2 would be negative: C2 would be \u221212.5 pF, the coil's reactance "
+            "being too large for 50 \u03A9 at this Q (less inductance, a lower Q or a higher "
+            "target would do)");
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese),
+            "无法匹配，C2 将为负值：C2 将为 \u221212.5 pF，在此 Q 下线圈的电抗对 50 \u03A9 来说太大"
+            "（更小的电感、更低的 Q 或更高的目标阻抗可以）");
+  r.no_match_failure = rf::MatchFailure::kSeriesCapacitorNegative;
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese),
+            "无法匹配，C1 将为负值：C1 将为 \u221212.5 pF，EMC 滤波器在匹配网络前留下的感抗多于串联电容能抵消的");
   expectNoEnglishWords(r);
 }
 
