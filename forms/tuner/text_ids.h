@@ -216,6 +216,11 @@ enum class TextId {
   kChartPeak,
   kChartCoilCurrent,
 
+  // The exported report's own words; the rest are the window's.
+  kReportPlots,
+  kReportChecked,
+  kReportUnchecked,
+
   kCount  // not a text: how many ids there are
 };
 

@@ -258,6 +258,10 @@ constexpr TextRow kTexts[] = {
      "RL = \u221220 log10|\u0393|, \u0393 against"},
     {TextId::kChartPeak, "峰值", "peak"},
     {TextId::kChartCoilCurrent, "线圈电流", "coil current"},
+
+    {TextId::kReportPlots, "图表", "Plots"},
+    {TextId::kReportChecked, "是", "yes"},
+    {TextId::kReportUnchecked, "否", "no"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.

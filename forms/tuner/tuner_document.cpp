@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/tuner/report_page.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/design_file.h"
 #include "logic/tuner/field_parse.h"
@@ -105,7 +106,7 @@ std::string TunerDocument::exportReport(const std::string& path,
                                         const std::string& untitled) const {
   // Named after what the colleague will recognise: the design or measurement.
   const std::string title = path_.empty() ? untitled : fileNameOf(path_);
-  return rf::writeTextFile(rf::pathFromUtf8(path), model::htmlReport(*inputs_, *results_, title))
+  return rf::writeTextFile(rf::pathFromUtf8(path), reportPage(*inputs_, *results_, title, language_))
       .value_or(std::string());
 }
 

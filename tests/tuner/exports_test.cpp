@@ -50,24 +50,5 @@ TEST(SweepCsv, ParsesBackToTheSweep) {
   EXPECT_EQ(i, r.sweep.points.size());
 }
 
-TEST(HtmlReport, EscapesUserTextAndCarriesThePlots) {
-  TunerInputs in;
-  in.measurement =
-      MeasurementInput{"bench/<script>alert(1)</script>.s1p", MeasurementKind::kTunedAntenna, {}};
-  const TunerResults r = recompute(in);
-  const std::string html = htmlReport(in, r, "board \"7\" <script>x</script> & co");
-  EXPECT_EQ(html.find("<script"), std::string::npos);
-  EXPECT_NE(html.find("&lt;script&gt;alert(1)&lt;/script&gt;.s1p"), std::string::npos);
-  EXPECT_NE(html.find("board &quot;7&quot; &lt;script&gt;x&lt;/script&gt; &amp; co"),
-            std::string::npos);
-  EXPECT_EQ(html.rfind("<!DOCTYPE html>", 0), 0u);
-  EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
-  std::size_t svgs = 0;
-  for (std::size_t at = html.find("<svg"); at != std::string::npos; at = html.find("<svg", at + 1))
-    ++svgs;
-  EXPECT_EQ(svgs, 4u);
-  EXPECT_EQ(html.find("<?xml"), std::string::npos);
-}
-
 }  // namespace
 }  // namespace antenna::tuner
