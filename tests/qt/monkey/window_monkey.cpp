@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/arithmetic_environment.h"
+#include "forms/error_report_shown.h"
 #include "logic/calculator_field_names.h"
 #include "monkey_texts.h"
 #include "qt/calculator_page_set.h"
@@ -637,14 +638,17 @@ QString WindowMonkey::checkReportText(const ShownReport& report, ReportForm form
   for (const QString& known : kMathFaultTexts) {
     if (report.text == known) return QString();
   }
-  if (report.text.startsWith(QLatin1Char('\'')) && report.text.endsWith(kNotANumberTail)) {
+  if (report.text.startsWith(QLatin1Char('\'')) && report.text.endsWith(kNotANumberTail.mid(1))) {
     // The report quotes the text as read, so some field must hold it still:
-    // a handler parses all its inputs before it writes any field it reads.
-    const QString quoted = report.text.mid(1, report.text.size() - 1 - kNotANumberTail.size());
+    // a handler parses all its inputs before it writes any field it reads. A
+    // long text is quoted by its start, an ellipsis and its length.
     for (std::string_view name : antenna::calculatorFieldNames(target_.pages->program())) {
-      if (QString::fromStdString(target_.pages->text(name)) == quoted) return QString();
+      const std::string held = target_.pages->text(name);
+      const std::string quoting = "'" + held + kNotANumberTail.chopped(1).toStdString();
+      if (QString::fromStdString(antenna::forms::errorReportShown(quoting)) == report.text)
+        return QString();
     }
-    return QStringLiteral("report quotes %1, which no field holds").arg(logText(quoted));
+    return QStringLiteral("report %1 quotes no field's text").arg(logText(report.text));
   }
   return QStringLiteral("unexpected report \"%1\" from %2").arg(report.text, mayReportFrom_);
 }
