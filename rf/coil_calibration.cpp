@@ -104,7 +104,8 @@ void applyCalibration(CoilEstimates& estimates, const CoilCalibration& calibrati
     calibrated.warnings.push_back(
         {CoilWarning::CalibratedOnOtherOutline,
          "calibrated on a " + std::string(outlineName(calibration.outline)) +
-             " coil, applied to a " + std::string(outlineName(estimates.outline)) + " one"});
+             " coil, applied to a " + std::string(outlineName(estimates.outline)) + " one",
+         {}});
   }
   const double factor = calibration.L_factor;
   if (std::abs(factor - 1) > kCalibrationWarnDeviation) {
@@ -112,7 +113,8 @@ void applyCalibration(CoilEstimates& estimates, const CoilCalibration& calibrati
         {CoilWarning::CalibrationFactorLarge,
          "the calibration scales the model by " + factorText(factor) +
              ", more than 20 %: check that the reference coil is of the same family and that "
-             "its measurement leaves out the fixture and the leads"});
+             "its measurement leaves out the fixture and the leads",
+         {factorText(factor)}});
   }
   estimates.inductance.push_back(std::move(calibrated));
 }

@@ -23,14 +23,6 @@ std::string number(double value, int digits = 3) {
   return text;
 }
 
-std::string megahertz(double f_Hz) {
-  return number(f_Hz / 1e6, 4) + " MHz";
-}
-
-std::string mm(double length_m) {
-  return number(length_m * 1e3) + " mm";
-}
-
 std::optional<double> positive(double L_H) {
   if (std::isfinite(L_H) && L_H > 0) return L_H;
   return std::nullopt;
@@ -40,11 +32,14 @@ std::vector<CoilWarningNote> layoutWarnings(const CoilLayout& coil) {
   std::vector<CoilWarningNote> warnings;
   if (!turnsFit(coil)) {
     const double outer = std::min(coil.outerA_m, outerB_m(coil));
-    warnings.push_back(
-        {CoilWarning::TurnsDoNotFit,
-         "the turns do not fit the outline: N w + (N - 1) s = " + mm(windingDepth_m(coil)) +
-             " is not less than half the outer size " + mm(outer) + " (inner size " +
-             mm(outer - 2 * windingDepth_m(coil)) + ")"});
+    const std::string depth = number(windingDepth_m(coil) * 1e3);
+    const std::string half = number(outer * 1e3);
+    const std::string inner = number((outer - 2 * windingDepth_m(coil)) * 1e3);
+    warnings.push_back({CoilWarning::TurnsDoNotFit,
+                        "the turns do not fit the outline: N w + (N - 1) s = " + depth +
+                            " mm is not less than half the outer size " + half +
+                            " mm (inner size " + inner + " mm)",
+                        {depth, half, inner}});
   }
   return warnings;
 }
@@ -55,20 +50,26 @@ void addClosedFormWarnings(const CoilLayout& coil, std::vector<CoilWarningNote>&
   if (!(rho > kClosedFormMinFillRatio && rho < kClosedFormMaxFillRatio)) {
     warnings.push_back({CoilWarning::FillRatioOutOfRange,
                         "fill ratio " + number(rho) +
-                            " is outside 0.1 to 0.9, where the stated error band holds"});
+                            " is outside 0.1 to 0.9, where the stated error band holds",
+                        {number(rho)}});
   }
   const double spacingPerWidth = coil.spacing_m / coil.width_m;
   if (spacingPerWidth > kClosedFormMaxSpacingPerWidth) {
     warnings.push_back({CoilWarning::SpacingAboveThreeWidths,
                         "spacing " + number(spacingPerWidth) +
                             " times the trace width is above 3 w, where the stated error "
-                            "band holds"});
+                            "band holds",
+                        {number(spacingPerWidth)}});
   }
   if (coil.outline == CoilOutline::Rectangular && coil.outerA_m != coil.outerB_m) {
+    const std::string a = number(coil.outerA_m * 1e3);
+    const std::string b = number(coil.outerB_m * 1e3);
+    const std::string square = number(closedFormOuterSize_m(coil) * 1e3);
     warnings.push_back({CoilWarning::RectangleAsSquare,
-                        "the form is made for a square: the " + number(coil.outerA_m * 1e3) +
-                            " x " + mm(coil.outerB_m) + " rectangle is taken as the " +
-                            mm(closedFormOuterSize_m(coil)) + " square of the same perimeter"});
+                        "the form is made for a square: the " + a + " x " + b +
+                            " mm rectangle is taken as the " + square +
+                            " mm square of the same perimeter",
+                        {a, b, square}});
   }
 }
 
@@ -78,7 +79,8 @@ InductanceEstimate calculatorEstimate(const CalculatorCoilRule& rule) {
   estimate.L_H = positive(rule.L_H);
   estimate.warnings.push_back(
       {CoilWarning::NoStatedErrorBand,
-       "the N^1.8 rule comes with no stated error: compare it with the other estimates"});
+       "the N^1.8 rule comes with no stated error: compare it with the other estimates",
+       {}});
   return estimate;
 }
 
@@ -108,8 +110,10 @@ InductanceEstimate segmentSumEstimate(const CoilLayout& coil) {
   estimate.band_pct = kSegmentSumBand_pct;
   if (std::floor(coil.turns) != coil.turns) {
     estimate.warnings.push_back(
-        {CoilWarning::WholeTurnsOnly, "the segment sum lays out whole turns and N = " +
-                                          number(coil.turns) + " is not whole: no value"});
+        {CoilWarning::WholeTurnsOnly,
+         "the segment sum lays out whole turns and N = " + number(coil.turns) +
+             " is not whole: no value",
+         {number(coil.turns)}});
     return estimate;
   }
   const std::vector<TraceSegment> rings = rectangularRingSegments(coil);
@@ -163,11 +167,15 @@ std::optional<CoilWarningNote> selfResonanceWarning(std::optional<double> selfRe
                                                     double selfCapacitance_F, double f_Hz) {
   const double limit_Hz = kMinSelfResonancePerCarrier * f_Hz;
   if (!selfResonance_Hz || *selfResonance_Hz >= limit_Hz) return std::nullopt;
+  const std::string self = number(*selfResonance_Hz / 1e6, 4);
+  const std::string C = number(selfCapacitance_F * 1e12);
+  const std::string f = number(f_Hz / 1e6, 4);
+  const std::string limit = number(limit_Hz / 1e6, 4);
   return CoilWarningNote{CoilWarning::SelfResonanceBelowThreeCarriers,
-                         "self-resonance estimated at " + megahertz(*selfResonance_Hz) +
-                             " (turn-to-turn capacitance " + number(selfCapacitance_F * 1e12) +
-                             " pF, coplanar-strip model) is below 3 x " + megahertz(f_Hz) + " = " +
-                             megahertz(limit_Hz)};
+                         "self-resonance estimated at " + self + " MHz (turn-to-turn capacitance " +
+                             C + " pF, coplanar-strip model) is below 3 x " + f + " MHz = " +
+                             limit + " MHz",
+                         {self, C, f, limit}};
 }
 
 CoilEstimates estimateCoil(const CoilLayout& coil, const CoilEstimateOptions& options) {

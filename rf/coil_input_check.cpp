@@ -7,19 +7,44 @@
 namespace antenna::rf {
 namespace {
 
+CoilInputError broken(CoilInput input, CoilInputRule kind, std::string_view bound = {}) {
+  std::string rule;
+  switch (kind) {
+    case CoilInputRule::kNotFinite:
+      rule = "must be a finite number";
+      break;
+    case CoilInputRule::kNotPositive:
+      rule = "must be greater than zero";
+      break;
+    case CoilInputRule::kNegative:
+      rule = "must not be negative";
+      break;
+    case CoilInputRule::kBelowLeast:
+      rule = "must be at least " + std::string(bound);
+      break;
+    case CoilInputRule::kAboveMost:
+      rule = "must be at most " + std::string(bound);
+      break;
+    case CoilInputRule::kZeroWithSeveralTurns:
+      rule = "must be greater than zero when there is more than one turn";
+      break;
+  }
+  return CoilInputError{input, std::move(rule), kind, std::string(bound)};
+}
+
 std::optional<CoilInputError> checkLength(CoilInput input, double value_m) {
-  if (!std::isfinite(value_m)) return CoilInputError{input, "must be a finite number"};
-  if (value_m <= 0) return CoilInputError{input, "must be greater than zero"};
-  if (value_m < kMinLength_m) return CoilInputError{input, "must be at least 1 nm"};
-  if (value_m > kMaxLength_m) return CoilInputError{input, "must be at most 10 m"};
+  if (!std::isfinite(value_m)) return broken(input, CoilInputRule::kNotFinite);
+  if (value_m <= 0) return broken(input, CoilInputRule::kNotPositive);
+  if (value_m < kMinLength_m) return broken(input, CoilInputRule::kBelowLeast, "1 nm");
+  if (value_m > kMaxLength_m) return broken(input, CoilInputRule::kAboveMost, "10 m");
   return std::nullopt;
 }
 
 std::optional<CoilInputError> checkTurns(double turns) {
-  if (!std::isfinite(turns)) return CoilInputError{CoilInput::Turns, "must be a finite number"};
-  if (turns <= 0) return CoilInputError{CoilInput::Turns, "must be greater than zero"};
-  if (turns < 1) return CoilInputError{CoilInput::Turns, "must be at least 1"};
-  if (turns > kMaxTurns) return CoilInputError{CoilInput::Turns, "must be at most 100"};
+  if (!std::isfinite(turns)) return broken(CoilInput::Turns, CoilInputRule::kNotFinite);
+  if (turns <= 0) return broken(CoilInput::Turns, CoilInputRule::kNotPositive);
+  if (turns < 1) return broken(CoilInput::Turns, CoilInputRule::kBelowLeast, "1");
+  if (turns > kMaxTurns) return broken(CoilInput::Turns, CoilInputRule::kAboveMost, "100");
   return std::nullopt;
 }
 
@@ -27,11 +52,11 @@ std::optional<CoilInputError> checkTurns(double turns) {
 // or more the turns would touch.
 std::optional<CoilInputError> checkSpacing(double spacing_m, double turns) {
   const CoilInput input = CoilInput::Spacing;
-  if (!std::isfinite(spacing_m)) return CoilInputError{input, "must be a finite number"};
-  if (spacing_m < 0) return CoilInputError{input, "must not be negative"};
+  if (!std::isfinite(spacing_m)) return broken(input, CoilInputRule::kNotFinite);
+  if (spacing_m < 0) return broken(input, CoilInputRule::kNegative);
   if (spacing_m == 0) {
     if (turns > 1)
-      return CoilInputError{input, "must be greater than zero when there is more than one turn"};
+      return broken(input, CoilInputRule::kZeroWithSeveralTurns);
     return std::nullopt;
   }
   return checkLength(input, spacing_m);
@@ -94,17 +119,17 @@ std::optional<CoilInputError> checkCoilLayout(const CoilLayout& coil) {
 
 std::optional<CoilInputError> checkCoilEstimateOptions(const CoilEstimateOptions& options) {
   if (!std::isfinite(options.f_Hz))
-    return CoilInputError{CoilInput::Frequency, "must be a finite number"};
-  if (options.f_Hz <= 0) return CoilInputError{CoilInput::Frequency, "must be greater than zero"};
+    return broken(CoilInput::Frequency, CoilInputRule::kNotFinite);
+  if (options.f_Hz <= 0) return broken(CoilInput::Frequency, CoilInputRule::kNotPositive);
   const CoilInput permittivity = CoilInput::SubstratePermittivity;
   if (!std::isfinite(options.substratePermittivity))
-    return CoilInputError{permittivity, "must be a finite number"};
-  if (options.substratePermittivity < 1) return CoilInputError{permittivity, "must be at least 1"};
+    return broken(permittivity, CoilInputRule::kNotFinite);
+  if (options.substratePermittivity < 1) return broken(permittivity, CoilInputRule::kBelowLeast, "1");
   const CoilInput resistivity = CoilInput::Resistivity;
   if (!std::isfinite(options.resistivity_ohm_m))
-    return CoilInputError{resistivity, "must be a finite number"};
+    return broken(resistivity, CoilInputRule::kNotFinite);
   if (options.resistivity_ohm_m <= 0)
-    return CoilInputError{resistivity, "must be greater than zero"};
+    return broken(resistivity, CoilInputRule::kNotPositive);
   return std::nullopt;
 }
 

@@ -36,9 +36,22 @@ enum class CoilInput {
   Resistivity,
 };
 
+// The rule an input breaks, for a program to word in another language; the
+// bound of kBelowLeast and kAboveMost is in `bound` as the rule prints it.
+enum class CoilInputRule {
+  kNotFinite,              // "must be a finite number"
+  kNotPositive,            // "must be greater than zero"
+  kNegative,               // "must not be negative"
+  kBelowLeast,             // "must be at least 1 nm"
+  kAboveMost,              // "must be at most 10 m"
+  kZeroWithSeveralTurns,   // a spacing of zero between two or more turns
+};
+
 struct CoilInputError {
   CoilInput input;
   std::string rule;  // "must be greater than zero"
+  CoilInputRule kind = CoilInputRule::kNotFinite;
+  std::string bound;  // "1 nm", "10 m", "1", "100"; empty for the other kinds
 };
 
 // "outer side a", "trace width", ... (for a circle the outer size is its

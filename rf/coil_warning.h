@@ -6,6 +6,7 @@
 //    model's stated error band holds"}
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace antenna::rf {
 
@@ -36,6 +37,11 @@ enum class CoilWarning {
 struct CoilWarningNote {
   CoilWarning code;
   std::string text;  // plain English, with the number that crossed the limit
+  // The text's numbers as it prints them, units left out, in its order, so a
+  // program can word the warning in another language with the same digits:
+  // {"0.052"} for the fill ratio above. Calibration warnings name outlines
+  // and carry the factor only.
+  std::vector<std::string> figures;
 };
 
 // Stable lower-case key for files and antenna_calc: "fill_ratio", ...
