@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "forms/tuner/chart_wording.h"
+#include "forms/tuner/problem_texts.h"
 #include "forms/tuner/read_out_texts.h"
 #include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
@@ -109,10 +110,11 @@ void TunerWindow::recompute() {
   auto r = std::make_shared<tuner::TunerResults>(tuner::recompute(*in, options));
 
   // The model's own refusals name their field as the parse messages do.
-  for (const std::string& error : r->errors)
-    for (std::string_view name : tuner::editsNamedBy(error)) {
+  for (const tuner::InputProblem& problem : r->errors)
+    for (std::string_view name : tuner::editsNamedBy(problem, entries)) {
       QLineEdit* field = edit(name);
-      if (!field->isReadOnly() && !field->property("refused").toBool()) markField(field, error);
+      if (!field->isReadOnly() && !field->property("refused").toBool())
+        markField(field, ft::problemText(problem, language));
     }
 
   auto texts = ft::readOutTexts(*r, marks.refused, language);
@@ -136,7 +138,8 @@ void TunerWindow::recompute() {
   // Each plot draws the results again at its own size, titled in the window's language.
   const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     static_cast<PlotView*>(control(name))->setBuilder([=](QSize size) {
-      if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
+      if (!r->errors.empty())
+        throw std::invalid_argument(ft::problemText(r->errors.front(), language));
       tuner::drawPlot(*in, *r, which,
                       ft::viewOptions(size.width(), size.height(), title, language));
       return tuner::figureOf(*r, which);

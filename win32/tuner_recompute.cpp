@@ -16,6 +16,7 @@
 
 #include "forms/tuner/chart_wording.h"
 #include "forms/tuner/controls.h"
+#include "forms/tuner/problem_texts.h"
 #include "forms/tuner/read_out_texts.h"
 #include "forms/tuner/refusal_texts.h"
 #include "forms/tuner/texts.h"
@@ -76,10 +77,10 @@ void TunerWindow::recompute() {
   auto r = std::make_shared<tuner::TunerResults>(tuner::recompute(*in, options));
 
   // The model's own refusals name their field as the parse messages do.
-  for (const std::string& error : r->errors)
-    for (std::string_view name : tuner::editsNamedBy(error)) {
+  for (const tuner::InputProblem& problem : r->errors)
+    for (std::string_view name : tuner::editsNamedBy(problem, entries)) {
       const bool readOnly = (GetWindowLongPtrW(control(name), GWL_STYLE) & ES_READONLY) != 0;
-      if (!readOnly && refusal(name).empty()) markField(name, error);
+      if (!readOnly && refusal(name).empty()) markField(name, ft::problemText(problem, language));
     }
 
   auto texts = ft::readOutTexts(*r, marks.refused, language);
@@ -97,7 +98,8 @@ void TunerWindow::recompute() {
   // Each plot draws the results again at its own size, titled in the window's language.
   const auto plot = [&](std::string_view name, ft::TextId title, tuner::TunerPlot which) {
     PlotView::of(control(name))->setBuilder([=](SIZE size) {
-      if (!r->errors.empty()) throw std::invalid_argument(r->errors.front());
+      if (!r->errors.empty())
+        throw std::invalid_argument(ft::problemText(r->errors.front(), language));
       tuner::drawPlot(*in, *r, which, ft::viewOptions(size.cx, size.cy, title, language));
       return tuner::figureOf(*r, which);
     });

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <complex>
 
+#include "forms/tuner/problem_texts.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "rf/plain_number.h"
@@ -67,6 +68,13 @@ std::string noMatchText(const model::TunerResults& r, Language language) {
   }
   // A failure this table does not know yet: the engine's own words.
   return textWith(TextId::kNoMatch, language, {r.no_match});
+}
+
+// Why there is no yield, in the window's language.
+std::string missingSpreadText(const model::MissingSpread& m, Language language) {
+  if (!m.part) return m.engine;
+  return textWith(TextId::kSpreadToleranceReachesZero, language,
+                  {std::string(model::partName(*m.part)) + " " + partValue(*m.part, m.value_SI, 6)});
 }
 
 }  // namespace
@@ -145,14 +153,16 @@ std::vector<std::pair<std::string_view, std::string>> readOutTexts(
        !computed  ? ""
        : r.spread ? textWith(TextId::kReadOutYield, language,
                              {num(r.spread->yield * 100, 4), std::to_string(r.spread->trials)})
-                  : r.missing_spread);
+                  : missingSpreadText(r.missing_spread, language));
   show("AdviceReadOut", r.advice ? join(r.advice->steps, "\n") : r.missing_advice);
 
   std::vector<std::string> reasons = refused;
-  for (const std::string& e : r.errors)
-    reasons.push_back(textWith(TextId::kReasonCannotCompute, language, {e}));
+  for (const model::InputProblem& e : r.errors)
+    reasons.push_back(textWith(TextId::kReasonCannotCompute, language, {problemText(e, language)}));
   if (!r.no_match.empty())
     reasons.push_back(noMatchText(r, language));
+  for (const rf::CoilWarningNote& w : r.coil_warnings)
+    reasons.push_back(textWith(TextId::kReasonNote, language, {coilWarningText(w, language)}));
   for (const std::string& n : r.notes)
     reasons.push_back(textWith(TextId::kReasonNote, language, {n}));
   show("ReasonsReadOut", join(reasons, "\n"));

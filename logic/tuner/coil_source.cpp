@@ -5,19 +5,27 @@
 namespace antenna::tuner {
 namespace {
 
+InputProblem problem(ProblemKind kind, const TunerInputs& inputs) {
+  InputProblem p;
+  p.kind = kind;
+  p.outline = inputs.geometry.outline;
+  p.model = inputs.inductance_model;
+  return p;
+}
+
 CoilFromInputs fromGeometry(const TunerInputs& inputs) {
   CoilFromInputs out;
   if (auto bad = rf::checkCoilLayout(inputs.geometry)) {
-    out.error = "coil geometry: " + rf::describe(*bad, inputs.geometry.outline);
+    out.error = problem(ProblemKind::kCoilLayout, inputs);
+    out.error->coil_input = std::move(bad);
     return out;
   }
   const rf::CoilEstimates estimates = rf::estimateCoil(inputs.geometry);
   for (const rf::InductanceEstimate& e : estimates.inductance) {
     if (e.model != inputs.inductance_model) continue;
-    for (const rf::CoilWarningNote& note : e.warnings) out.notes.push_back(note.text);
+    out.warnings = e.warnings;
     if (!e.L_H) {
-      out.error = "coil geometry: " + std::string(rf::inductanceModelName(e.model)) +
-                  " gives no inductance for this coil";
+      out.error = problem(ProblemKind::kNoInductance, inputs);
       return out;
     }
     const rf::CoilResistanceEstimate& r = estimates.resistance;
@@ -25,33 +33,32 @@ CoilFromInputs fromGeometry(const TunerInputs& inputs) {
                                         ? r.calculatorRule_ohm
                                         : r.ac_ohm;
     if (!R || !(*R > 0)) {
-      out.error = "coil geometry: no resistance can be estimated for this coil";
+      out.error = problem(ProblemKind::kNoResistance, inputs);
       return out;
     }
     out.coil = rf::CoilModel{*e.L_H, *R, estimates.selfCapacitance_F};
     return out;
   }
-  out.error = "coil geometry: " + std::string(rf::inductanceModelName(inputs.inductance_model)) +
-              " does not apply to this outline";
+  out.error = problem(ProblemKind::kModelNotForOutline, inputs);
   return out;
 }
 
 CoilFromInputs fromMeasurement(const TunerInputs& inputs) {
   CoilFromInputs out;
   if (!inputs.measurement) {
-    out.error = "coil from a measurement: no measurement is loaded";
+    out.error = problem(ProblemKind::kNoMeasurement, inputs);
     return out;
   }
   if (inputs.measurement->kind != MeasurementKind::kCoil) {
-    out.error =
-        "coil from a measurement: the loaded measurement is of the tuned antenna, not of the "
-        "coil alone";
+    out.error = problem(ProblemKind::kTunedMeasurement, inputs);
     return out;
   }
   const rf::CoilFit fit = rf::fitCoil(inputs.measurement->data.points);
   out.fit = fit;
   if (fit.refusal) {
-    out.error = inputs.measurement->path + ": " + fit.refusal->text;
+    out.error = problem(ProblemKind::kFitRefused, inputs);
+    out.error->text = inputs.measurement->path;
+    out.error->fit_refusal = fit.refusal;
     return out;
   }
   for (const rf::CoilFitWarning& w : fit.warnings) out.notes.push_back(w.text);

@@ -8,16 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "logic/tuner/input_problem.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "rf/coil_fit.h"
+#include "rf/coil_warning.h"
 
 namespace antenna::tuner {
 
 struct CoilFromInputs {
   std::optional<rf::CoilModel> coil;  // none: `error` says why
-  std::string error;
+  std::optional<InputProblem> error;
   std::optional<rf::CoilFit> fit;  // with a measurement of the coil
   std::vector<std::string> notes;
+  std::vector<rf::CoilWarningNote> warnings;  // the geometry's model on its own footing
 };
 
 CoilFromInputs coilFromInputs(const TunerInputs& inputs);

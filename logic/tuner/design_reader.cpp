@@ -200,8 +200,8 @@ TunerInputs readDesign(const json& doc, std::string_view designPath) {
   sweep.finish();
   top.finish();
   // The rules between fields (sweep ends in order, a known preset, ...).
-  const std::vector<std::string> errors = inputErrors(in);
-  if (!errors.empty()) Keys::fail(errors.front());
+  const std::vector<InputProblem> errors = inputErrors(in);
+  if (!errors.empty()) Keys::fail(problemMessage(errors.front()));
   return in;
 }
 

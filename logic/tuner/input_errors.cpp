@@ -1,22 +1,23 @@
 #include "logic/tuner/input_errors.h"
 
-#include <cmath>
-
-#include "rf/input_checks.h"
 #include "rf/plain_number.h"
 #include "rf/protocol_limits.h"
 
 namespace antenna::tuner {
 namespace {
 
-bool finitePositive(double v) {
-  return std::isfinite(v) && v > 0;
+// A value against its field's own rule, the one the field's text is parsed by.
+void check(std::vector<InputProblem>& problems, TunerField field, double value_SI) {
+  if (auto refusal = refusalOfValue(field, value_SI)) {
+    InputProblem p;
+    p.kind = ProblemKind::kFieldValue;
+    p.refusal = std::move(refusal);
+    problems.push_back(std::move(p));
+  }
 }
 
-void fraction(std::vector<std::string>& errors, const char* name, std::optional<double> v) {
-  if (v && !(*v >= 0 && *v < 1))
-    errors.push_back(std::string(name) + ": must be from 0 to below 100 % (got " +
-                     rf::plainNumber(*v * 100) + " %)");
+void check(std::vector<InputProblem>& problems, TunerField field, std::optional<double> value_SI) {
+  if (value_SI) check(problems, field, *value_SI);
 }
 
 }  // namespace
@@ -34,52 +35,46 @@ std::optional<double> targetQ(const TunerInputs& inputs) {
   return std::nullopt;
 }
 
-std::vector<std::string> inputErrors(const TunerInputs& inputs) {
-  std::vector<std::string> errors;
-  const std::optional<double> Q = targetQ(inputs);
-  if (!Q)
-    errors.push_back("Q: \"" + inputs.Q_preset + "\" is not a known protocol preset");
-  else if (auto bad = rf::checkQualityFactor(*Q))
-    errors.push_back("Q: " + *bad);
-  if (!finitePositive(inputs.Za_ohm))
-    errors.push_back("Za: must be greater than zero (got " + rf::plainNumber(inputs.Za_ohm) + ")");
-  if (inputs.topology == TunerTopology::kBalun && !finitePositive(inputs.balun_ratio))
-    errors.push_back("balun ratio: must be greater than zero (got " +
-                     rf::plainNumber(inputs.balun_ratio) + ")");
+std::vector<InputProblem> inputErrors(const TunerInputs& inputs) {
+  std::vector<InputProblem> problems;
+  if (const std::optional<double> Q = targetQ(inputs)) {
+    check(problems, TunerField::kQ, *Q);
+  } else {
+    InputProblem p;
+    p.kind = ProblemKind::kUnknownPreset;
+    p.text = inputs.Q_preset;
+    problems.push_back(std::move(p));
+  }
+  check(problems, TunerField::kZa, inputs.Za_ohm);
+  if (inputs.topology == TunerTopology::kBalun)
+    check(problems, TunerField::kBalunRatio, inputs.balun_ratio);
   if (inputs.topology == TunerTopology::kBehindEmc) {
-    if (!(std::isfinite(inputs.emc.L0_H) && inputs.emc.L0_H >= 0))
-      errors.push_back("L0: must not be negative");
-    if (!(std::isfinite(inputs.emc.C0_F) && inputs.emc.C0_F >= 0))
-      errors.push_back("C0: must not be negative");
+    check(problems, TunerField::kL0, inputs.emc.L0_H);
+    check(problems, TunerField::kC0, inputs.emc.C0_F);
   }
+  constexpr TunerField kPartFields[] = {TunerField::kRext, TunerField::kC1, TunerField::kC2};
   for (TunerPart part : kAllTunerParts) {
-    const std::optional<double>& v = inputs.fitted_SI[static_cast<std::size_t>(part)];
-    const bool mayBeZero = part != TunerPart::kC1;
-    if (v && !(std::isfinite(*v) && (*v > 0 || (mayBeZero && *v == 0))))
-      errors.push_back(std::string(partName(part)) + ": must be " +
-                       (mayBeZero ? "zero (not fitted) or positive" : "greater than zero"));
+    const auto i = static_cast<std::size_t>(part);
+    check(problems, kPartFields[i], inputs.fitted_SI[i]);
   }
-  fraction(errors, "capacitor tolerance", inputs.capacitor_tolerance_rel);
-  fraction(errors, "resistor tolerance", inputs.resistor_tolerance_rel);
-  fraction(errors, "coil L tolerance", inputs.coil_L_tolerance_rel);
-  fraction(errors, "coil R tolerance", inputs.coil_R_tolerance_rel);
-  if (inputs.capacitor_tolerance_F &&
-      !(std::isfinite(*inputs.capacitor_tolerance_F) && *inputs.capacitor_tolerance_F >= 0))
-    errors.push_back("capacitor tolerance: the amount in pF must not be negative");
-  if (auto bad = rf::checkTrials("trials", static_cast<double>(inputs.spread_trials)))
-    errors.push_back(*bad);
+  check(problems, TunerField::kCapacitorTolerancePct, inputs.capacitor_tolerance_rel);
+  check(problems, TunerField::kResistorTolerancePct, inputs.resistor_tolerance_rel);
+  check(problems, TunerField::kCoilLTolerancePct, inputs.coil_L_tolerance_rel);
+  check(problems, TunerField::kCoilRTolerancePct, inputs.coil_R_tolerance_rel);
+  check(problems, TunerField::kCapacitorTolerancePF, inputs.capacitor_tolerance_F);
+  check(problems, TunerField::kTrials, static_cast<double>(inputs.spread_trials));
   const rf::SweepRange& s = inputs.sweep;
-  if (!finitePositive(s.from_Hz) || !finitePositive(s.to_Hz))
-    errors.push_back("sweep: both ends must be greater than zero");
-  else if (!(s.to_Hz > s.from_Hz))
-    errors.push_back("sweep: \"sweep to\" must lie above \"sweep from\" (got " +
-                     rf::plainNumber(s.from_Hz / 1e6) + " to " + rf::plainNumber(s.to_Hz / 1e6) +
-                     " MHz)");
-  if (s.points < 2 || s.points > rf::kMaxSweepPoints)
-    errors.push_back("sweep points: must be a whole number from 2 to " +
-                     std::to_string(rf::kMaxSweepPoints) + " (got " + std::to_string(s.points) +
-                     ")");
-  return errors;
+  const std::size_t before = problems.size();
+  check(problems, TunerField::kSweepFrom, s.from_Hz);
+  check(problems, TunerField::kSweepTo, s.to_Hz);
+  if (problems.size() == before && !(s.to_Hz > s.from_Hz)) {
+    InputProblem p;
+    p.kind = ProblemKind::kSweepOrder;
+    p.figures = {rf::plainNumber(s.from_Hz / 1e6), rf::plainNumber(s.to_Hz / 1e6)};
+    problems.push_back(std::move(p));
+  }
+  check(problems, TunerField::kSweepPoints, static_cast<double>(s.points));
+  return problems;
 }
 
 }  // namespace antenna::tuner

@@ -24,7 +24,7 @@ StepResult stepPart(const TunerInputs& inputs, TunerPart part, int steps) {
   } else {
     const MatchOnly match = matchOnly(inputs);
     if (!match.errors.empty()) {
-      out.message = match.errors.front();
+      out.message = problemMessage(match.errors.front());
       return out;
     }
     now = match.parts[i].fitted_SI;

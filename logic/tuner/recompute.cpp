@@ -37,15 +37,16 @@ MatchOnly matchStage(const TunerInputs& inputs, TunerResults* results) {
   if (results) {
     results->fit = coil.fit;
     results->notes = coil.notes;
+    results->coil_warnings = coil.warnings;
   }
-  if (!coil.coil) out.errors.push_back(coil.error);
+  if (coil.error) out.errors.push_back(std::move(*coil.error));
   if (!out.errors.empty()) return out;
   out.coil = *coil.coil;
 
   rf::Network circuit = frontEnd(inputs);
   circuit.coil = out.coil;
   if (auto bad = rf::validateCircuit(circuit)) {
-    out.errors.push_back("coil: " + bad->message());
+    out.errors.push_back(engineProblem("coil: " + bad->message()));
     return out;
   }
   const rf::MatchTarget target{inputs.Za_ohm, *targetQ(inputs), rf::kCarrier_Hz, rf::Port::kChip};
@@ -76,7 +77,7 @@ void analyse(const TunerInputs& inputs, TunerResults& r, const plot::ChartOption
   // Without a match the board can still be analysed once C1 is given.
   if (!(r.network.parts.C1_F > 0)) return;
   if (auto bad = rf::validate(r.network)) {
-    r.errors.push_back(bad->message());
+    r.errors.push_back(engineProblem(bad->message()));
     return;
   }
 
@@ -124,7 +125,7 @@ MatchOnly matchOnly(const TunerInputs& inputs) {
     return matchStage(inputs, nullptr);
   } catch (const std::exception& e) {
     MatchOnly out;
-    out.errors.push_back(e.what());
+    out.errors.push_back(engineProblem(e.what()));
     return out;
   }
 }
@@ -137,7 +138,7 @@ TunerResults recompute(const TunerInputs& inputs, const plot::ChartOptions& char
     // Every input is checked before the engine sees it; this is the net under
     // a rule the checks missed, so a window shows a message, not a crash.
     TunerResults failed;
-    failed.errors.push_back(e.what());
+    failed.errors.push_back(engineProblem(e.what()));
     return failed;
   }
   return r;

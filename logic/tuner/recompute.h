@@ -21,7 +21,7 @@ TunerResults recompute(const TunerInputs& inputs, const plot::ChartOptions& char
 // The coil, the target Q and the exact match alone, as recompute() finds them,
 // without sweep, spread or plots: what stepping a part needs.
 struct MatchOnly {
-  std::vector<std::string> errors;
+  std::vector<InputProblem> errors;
   rf::CoilModel coil;
   std::optional<rf::MatchingParts> exact;
   std::array<PartResult, 3> parts;

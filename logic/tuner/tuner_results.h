@@ -8,8 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "logic/tuner/input_problem.h"
+#include "logic/tuner/tuner_inputs.h"
 #include "plot/figure.h"
 #include "rf/coil_fit.h"
+#include "rf/coil_warning.h"
 #include "rf/exact_match.h"
 #include "rf/monte_carlo_spread.h"
 #include "rf/network.h"
@@ -37,10 +40,21 @@ struct MeasuredVerdict {
   double spacing_Hz = 0;  // of the points around it; 0: a point lies there
 };
 
+// Why a board has no yield: a part whose tolerance reaches zero (an amount in
+// pF as large as the part), or the engine's sentence for what it refused.
+struct MissingSpread {
+  std::optional<TunerPart> part;
+  double value_SI = 0;  // the part's value
+  std::string engine;
+
+  bool empty() const { return !part && engine.empty(); }
+};
+
 struct TunerResults {
-  // Inputs that cannot be used, one sentence each naming the field. When any
-  // is given nothing below is.
-  std::vector<std::string> errors;
+  // Inputs that cannot be used, one problem each. When any is given nothing
+  // below is.
+  std::vector<InputProblem> errors;
+  std::vector<rf::CoilWarningNote> coil_warnings;  // the coil's model on its own footing
   std::vector<std::string> notes;  // warnings worth reading beside the numbers
 
   rf::CoilModel coil;              // the coil the match takes
@@ -73,7 +87,7 @@ struct TunerResults {
   std::vector<rf::ProtocolCheck> protocols;
 
   std::optional<rf::MonteCarloSpread> spread;  // with every trial's outcome
-  std::string missing_spread;
+  MissingSpread missing_spread;
 
   std::optional<MeasuredVerdict> measured;  // a tuned antenna's measurement
   std::optional<rf::TuningAdvice> advice;

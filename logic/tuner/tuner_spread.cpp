@@ -5,7 +5,6 @@
 
 #include "logic/tuner/part_fitting.h"
 #include "rf/network_spread.h"
-#include "rf/plain_number.h"
 
 namespace antenna::tuner {
 namespace {
@@ -27,8 +26,7 @@ SpreadRun runSpread(const TunerInputs& inputs, const std::array<PartResult, 3>& 
       if (value == 0) continue;
       const rf::Tolerance tolerance = partTolerance(inputs, part, value);
       if (tolerance.halfWidth(value) >= value)
-        return {std::nullopt, std::string(partName(part)) + " " + rf::plainNumber(value, 6) +
-                                  ": its tolerance would take it to zero or below"};
+        return {std::nullopt, {part, value, {}}};
       parameters.push_back({partName(part), value, tolerance});
       targets.push_back(targetOf(part));
     }
@@ -50,7 +48,7 @@ SpreadRun runSpread(const TunerInputs& inputs, const std::array<PartResult, 3>& 
   try {
     return {rf::monteCarloSpread(parameters, evaluate, options), {}};
   } catch (const std::invalid_argument& e) {
-    return {std::nullopt, e.what()};
+    return {std::nullopt, {std::nullopt, 0, e.what()}};
   }
 }
 

@@ -18,7 +18,7 @@ namespace antenna::tuner {
 
 struct SpreadRun {
   std::optional<rf::MonteCarloSpread> spread;  // every trial's outcome kept
-  std::string missing;                         // why there is none
+  MissingSpread missing;                       // why there is none
 };
 
 SpreadRun runSpread(const TunerInputs& inputs, const std::array<PartResult, 3>& parts,

@@ -1,5 +1,6 @@
 #include "logic/tuner/window_fields.h"
 
+#include <algorithm>
 #include <string>
 
 #include "rf/plain_number.h"
@@ -57,6 +58,14 @@ std::string num(double v, int digits = 5) {
   return rf::plainNumber(v, digits);
 }
 
+// The shape decides which outline sizes count: the diameter of a circle,
+// the sides of a rectangle.
+bool unusedEdit(std::string_view control, const WindowEntries& e) {
+  const bool circle = e.shape == 1;
+  return (control == "OutlineDiameterEdit" && !circle) ||
+         ((control == "OutlineSideAEdit" || control == "OutlineSideBEdit") && circle);
+}
+
 // The Q a reference page's preset stands for, and the row's name.
 std::optional<double> presetQ(int index, std::string* name) {
   const std::vector<rf::ProtocolLimit> rows = rf::referencePageLimits();
@@ -110,9 +119,7 @@ WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base) 
   for (const EditField& e : kEditFields) {
     const auto found = entries.texts.find(e.control);
     const std::string text = found == entries.texts.end() ? std::string() : found->second;
-    const bool unused =
-        (e.control == "OutlineDiameterEdit" && !circle) ||
-        ((e.control == "OutlineSideAEdit" || e.control == "OutlineSideBEdit") && circle);
+    const bool unused = unusedEdit(e.control, entries);
     std::optional<FieldRefusal> refusal;
     if (e.field == TunerField::kCapacitorTolerancePct && trimmed(text).empty()) {
       // Empty: the series' own grade, for capacitors and the resistor alike.
@@ -134,12 +141,14 @@ WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base) 
   return w;
 }
 
-std::vector<std::string_view> editsNamedBy(std::string_view error) {
+std::vector<std::string_view> editsNamedBy(const InputProblem& problem,
+                                           const WindowEntries& entries) {
   std::vector<std::string_view> named;
-  for (const EditField& e : kEditFields) {
-    const std::string prefix = std::string(fieldName(e.field)) + ":";
-    if (error.substr(0, prefix.size()) == prefix) named.push_back(e.control);
-  }
+  const std::vector<TunerField> fields = problemFields(problem);
+  for (const EditField& e : kEditFields)
+    if (!unusedEdit(e.control, entries) &&
+        std::find(fields.begin(), fields.end(), e.field) != fields.end())
+      named.push_back(e.control);
   return named;
 }
 

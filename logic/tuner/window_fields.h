@@ -79,9 +79,11 @@ struct WindowReading {
 // missing text reads as empty.
 WindowReading readWindow(const WindowEntries& entries, const TunerInputs& base = {});
 
-// The edits a model error names ("Za: ..." names TargetImpedanceEdit), so the
-// back end can mark them too.
-std::vector<std::string_view> editsNamedBy(std::string_view error);
+// The edits a problem is about (a zero spacing between turns names
+// TraceSpacingEdit), so the back end can mark them too; of the diameter and
+// side a only the one the shape uses.
+std::vector<std::string_view> editsNamedBy(const InputProblem& problem,
+                                           const WindowEntries& entries);
 
 // The Za text the new topology brings when the field still shows the old
 // topology's default; nullopt when the user typed another value.

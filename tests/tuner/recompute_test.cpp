@@ -35,7 +35,7 @@ TEST_P(ExactMatchThroughModel, ChipSeesExactlyZa) {
   in.Za_ohm = c.Za_ohm;
   in.balun_ratio = c.balun_ratio;
   const TunerResults r = recompute(in);
-  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_TRUE(r.errors.empty()) << problemMessage(r.errors.front());
   ASSERT_TRUE(r.exact) << r.no_match;
   EXPECT_NEAR(r.Zin_ohm.real(), c.Za_ohm, 1e-9 * c.Za_ohm);
   EXPECT_NEAR(r.Zin_ohm.imag(), 0, 1e-9 * c.Za_ohm);
@@ -88,7 +88,7 @@ TEST(Recompute, TypicalRoadStandardParts) {
 TEST(Recompute, SpreadHasItsTrialsAndRepeatsBitForBit) {
   const TunerInputs in = typicalRoad(PartsUse::kPairs);
   const TunerResults a = recompute(in), b = recompute(in);
-  ASSERT_TRUE(a.spread) << a.missing_spread;
+  ASSERT_TRUE(a.spread) << a.missing_spread.engine;
   EXPECT_EQ(a.spread->trials, 1000);
   EXPECT_EQ(a.spread->outcomes.size(), 1000u);
   ASSERT_TRUE(b.spread);
@@ -150,7 +150,7 @@ TEST(Recompute, CoilFromGeometry) {
   TunerInputs in = typicalRoad(PartsUse::kExact);
   in.coil_source = CoilSource::kGeometry;
   const TunerResults r = recompute(in);
-  ASSERT_TRUE(r.errors.empty()) << r.errors.front();
+  ASSERT_TRUE(r.errors.empty()) << problemMessage(r.errors.front());
   EXPECT_NEAR(r.coil.L_H / 1e-9, 635.6, 0.1);
   EXPECT_NEAR(r.coil.R_ohm, 0.305, 0.001);
 }

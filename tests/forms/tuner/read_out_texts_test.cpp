@@ -232,7 +232,7 @@ TEST(ReadOutTexts, WordsForWhatAnUnusualBoardGives) {
   EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法匹配：because");
   r.no_match.clear();
 
-  r.errors = {"Q: must be at most 1000"};
+  r.errors = {model::engineProblem("Q: must be at most 1000")};
   EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese), "无法计算：Q: must be at most 1000");
   EXPECT_EQ(readOut(r, "ResonanceReadOut", Language::kChinese), "") << "shown beside an error";
 }
@@ -297,6 +297,19 @@ TEST(ReadOutTexts, OneLineReadOutsHoldTheirTextAtTheSmallestWindow) {
           << control << ": " << text;
     }
   }
+}
+
+// A tolerance in pF as large as a part takes it to zero: no yield, and the
+// part named with its value in pF (it showed the value in farads before).
+TEST(ReadOutTexts, NoYieldNamesThePartWhoseToleranceReachesZero) {
+  model::TunerInputs in = model::readWindow(model::defaultEntries()).inputs;
+  in.capacitor_tolerance_F = 50e-12;  // E24 pairs: C1 is 33 pF || 5.6 pF
+  const model::TunerResults r = model::recompute(in);
+  ASSERT_FALSE(r.spread);
+  EXPECT_EQ(readOut(r, "YieldReadOut", Language::kEnglish),
+            "C1 33 pF: its tolerance would take it to zero or below, so there is no yield");
+  EXPECT_EQ(readOut(r, "YieldReadOut", Language::kChinese),
+            "C1 33 pF：公差会使它降到零或以下，无法求良率");
 }
 
 TEST(ReadOutTexts, OneLineJoinsTheLines) {
