@@ -146,6 +146,7 @@ TunerWindow::TunerWindow(QWidget* parent)
   setCentralWidget(scroll_);
 
   document_.setLanguage(language_);
+  toolkitWords_.follow(language_);
   buildControls();
   buildMenus();
   applyTexts();
@@ -263,6 +264,7 @@ void TunerWindow::setLanguage(ft::Language language) {
   if (language == language_) return;
   language_ = language;
   document_.setLanguage(language);
+  toolkitWords_.follow(language);
   applyTexts();
   // The plots carry their titles in the language too.
   recompute();

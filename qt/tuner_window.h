@@ -32,6 +32,7 @@
 #include "forms/tuner/tuner_document.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "logic/tuner/tuner_results.h"
+#include "qt/toolkit_words.h"
 
 class QAction;
 class QActionGroup;
@@ -125,6 +126,7 @@ class TunerWindow : public QMainWindow {
   void fillRecentMenu();
 
   forms::tuner::Language language_;
+  ToolkitWords toolkitWords_;
   forms::tuner::Arrangement arrangement_;
   QScrollArea* scroll_ = nullptr;
   QWidget* content_ = nullptr;

@@ -13,6 +13,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "forms/tuner/controls.h"
@@ -188,6 +189,24 @@ class TunerWindowTest : public QObject {
     QVERIFY2(yield.endsWith(to == ft::Language::kChinese ? QString::fromUtf8("次试验）")
                                                          : QString("trials)")),
              qPrintable(yield));
+  }
+
+  // Qt's own dialogs follow the window's language: the file dialog's labels
+  // and the standard buttons.
+  void toolkitWordsFollowTheLanguage() {
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    const auto chinese = [](const QString& s) {
+      return std::any_of(s.begin(), s.end(), [](QChar c) { return c >= QChar(0x4E00); });
+    };
+    window_->setLanguage(ft::Language::kChinese);
+    QVERIFY2(chinese(lookIn()), qPrintable(lookIn()));
+    QCOMPARE(cancel(), QString::fromUtf8("取消"));
+    window_->setLanguage(ft::Language::kEnglish);
+    QCOMPARE(lookIn(), QString("Look in:"));
+    QCOMPARE(cancel(), QString("Cancel"));
+    window_->setLanguage(ft::Language::kChinese);
+    QVERIFY2(chinese(lookIn()), qPrintable(lookIn()));
   }
 
   // Switching keeps what the user chose in the drop-down lists.
