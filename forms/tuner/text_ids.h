@@ -216,6 +216,25 @@ enum class TextId {
   kCoilWarningNoErrorBand,
   kSpreadToleranceReachesZero,
 
+  // Why a design file is refused: {1} is the key at fault, {2} what it holds.
+  kDesignRefused,
+  kDesignTooDeep,
+  kDesignNotJson,
+  kDesignFileNotAnObject,
+  kDesignKeyNotAnObject,
+  kDesignNotThisFormat,
+  kDesignVersionNotWhole,
+  kDesignOtherVersion,
+  kDesignMissing,
+  kDesignUnknownKey,
+  kDesignNotANumber,
+  kDesignNotAText,
+  kDesignNotAChoice,
+  kDesignNotASeries,
+  kDesignBadValue,
+  kDesignEmptyPath,
+  kDesignMeasurementUnread,
+
   // The words inside the plots: axis titles, legends and notes.
   kChartFrequency,
   kChartImpedanceMagnitude,

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "forms/tuner/design_refusal_texts.h"
 #include "forms/tuner/report_page.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/design_file.h"
@@ -78,7 +79,7 @@ std::optional<TunerDocument::TypedCoil> TunerDocument::coilAsTyped() const {
 
 std::string TunerDocument::openDesign(const std::string& path) {
   model::DesignLoad load = model::loadDesign(path);
-  if (!load.inputs) return load.error;
+  if (!load.inputs) return designRefusalText(path, load, language_);
   base_ = std::move(*load.inputs);
   path_ = path;
   modified_ = false;

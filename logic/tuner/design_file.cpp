@@ -77,7 +77,12 @@ std::string designText(const TunerInputs& in, std::string_view designPath) {
 
 DesignLoad loadDesign(std::string_view designPath) {
   const rf::TextFileRead file = rf::readTextFile(designPath, kMaxDesignBytes, "a design file");
-  if (!file.text) return {std::nullopt, file.error};
+  if (!file.text) {
+    DesignRefusal r;
+    r.fault = DesignFault::kUnreadable;
+    r.detail = file.error;
+    return {std::nullopt, file.error, std::move(r)};
+  }
   return parseDesign(*file.text, designPath);
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "logic/tuner/design_refusal.h"
 #include "logic/tuner/tuner_inputs.h"
 
 namespace antenna::tuner {
@@ -29,7 +30,8 @@ std::string designText(const TunerInputs& inputs, std::string_view utf8DesignPat
 
 struct DesignLoad {
   std::optional<TunerInputs> inputs;  // set exactly when the whole file is usable
-  std::string error;
+  std::string error;                  // why not, in English, after the file's name
+  std::optional<DesignRefusal> refusal;  // the same as data, for a window's words
 };
 
 // `utf8DesignPath` names the file in messages and anchors a relative

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "logic/tuner/design_file.h"
+#include "logic/tuner/design_refusal.h"
 #include "logic/tuner/design_names.h"
 #include "logic/tuner/field_parse.h"
 #include "logic/tuner/input_errors.h"
@@ -20,33 +21,45 @@ using json = nlohmann::json;
 constexpr int kMaxDepth = 16;
 
 struct DesignError {
-  std::string message;
+  DesignRefusal refusal;
 };
+
+[[noreturn]] void refuse(DesignFault fault, std::string key = {}, std::string text = {}) {
+  DesignRefusal r;
+  r.fault = fault;
+  r.key = std::move(key);
+  r.text = std::move(text);
+  throw DesignError{std::move(r)};
+}
 
 // One JSON object of the file, with the keys read from it, so a key nobody
 // reads (a misspelling) is refused rather than silently ignored.
 class Keys {
  public:
   Keys(const json& value, std::string path) : value_(value), path_(std::move(path)) {
-    if (!value_.is_object())
-      fail(path_.empty() ? "the file must hold a JSON object"
-                         : "\"" + path_ + "\" must be an object");
+    if (!value_.is_object()) refuse(DesignFault::kNotAnObject, path_);
   }
 
   const json& at(const std::string& key) {
     read_.insert(key);
     const auto it = value_.find(key);
-    if (it == value_.end()) fail("\"" + where(key) + "\" is missing");
+    if (it == value_.end()) refuse(DesignFault::kMissing, where(key));
     return *it;
   }
   double number(const std::string& key) {
     const json& v = at(key);
-    if (!v.is_number()) fail("\"" + where(key) + "\" must be a number");
+    if (!v.is_number()) refuse(DesignFault::kNotANumber, where(key));
     return v.get<double>();
   }
   double number(const std::string& key, TunerField field) {
     const double v = number(key);
-    if (auto bad = checkFieldValue(field, v)) fail("\"" + where(key) + "\": " + *bad);
+    if (auto bad = refusalOfValue(field, v)) {
+      DesignRefusal r;
+      r.fault = DesignFault::kBadValue;
+      r.key = where(key);
+      r.refusal = std::move(bad);
+      throw DesignError{std::move(r)};
+    }
     return v;
   }
   std::optional<double> optionalNumber(const std::string& key, TunerField field) {
@@ -55,23 +68,21 @@ class Keys {
   }
   std::string text(const std::string& key) {
     const json& v = at(key);
-    if (!v.is_string()) fail("\"" + where(key) + "\" must be a text");
+    if (!v.is_string()) refuse(DesignFault::kNotAText, where(key));
     return v.get<std::string>();
   }
   template <typename E>
   E choice(const std::string& key, std::optional<E> (*fromKey)(std::string_view)) {
     const std::string t = text(key);
     const std::optional<E> e = fromKey(t);
-    if (!e) fail("\"" + where(key) + "\": \"" + t + "\" is not one of its choices");
+    if (!e) refuse(DesignFault::kNotAChoice, where(key), t);
     return *e;
   }
   Keys object(const std::string& key) { return Keys(at(key), where(key)); }
   void finish() const {
     for (const auto& [key, v] : value_.items())
-      if (!read_.count(key))
-        fail("\"" + where(key) + "\" is not a key of a version 1 design (check its spelling)");
+      if (!read_.count(key)) refuse(DesignFault::kUnknownKey, where(key));
   }
-  [[noreturn]] static void fail(std::string message) { throw DesignError{std::move(message)}; }
 
  private:
   std::string where(const std::string& key) const {
@@ -126,7 +137,7 @@ void readCoil(Keys coil, TunerInputs& in) {
 void readParts(Keys parts, TunerInputs& in) {
   const std::string series = parts.text("series");
   const std::optional<rf::ESeries> e = rf::eSeriesFromName(series);
-  if (!e) Keys::fail("\"parts.series\": \"" + series + "\" is not one of E3 ... E192");
+  if (!e) refuse(DesignFault::kNotASeries, "parts.series", series);
   in.series = *e;
   in.parts_use = parts.choice("use", partsUseFromKey);
   in.capacitor_tolerance_rel =
@@ -149,12 +160,17 @@ void readMeasurement(Keys& top, TunerInputs& in, std::string_view designPath) {
   const std::string stored = m.text("path");
   const MeasurementKind kind = m.choice("kind", measurementKindFromKey);
   m.finish();
-  if (stored.empty()) Keys::fail("\"measurement.path\" is empty");
+  if (stored.empty()) refuse(DesignFault::kEmptyPath, "measurement.path");
   std::filesystem::path path = rf::pathFromUtf8(stored);
   if (path.is_relative()) path = rf::pathFromUtf8(designPath).parent_path() / path;
   const std::string resolved = rf::utf8FromPath(path.lexically_normal());
   MeasurementLoad load = loadMeasurement(resolved, kind);
-  if (!load.measurement) Keys::fail("the measurement it names cannot be read: " + load.error);
+  if (!load.measurement) {
+    DesignRefusal r;
+    r.fault = DesignFault::kMeasurementUnread;
+    r.detail = std::move(load.error);
+    throw DesignError{std::move(r)};
+  }
   in.measurement = std::move(load.measurement);
 }
 
@@ -162,14 +178,19 @@ TunerInputs readDesign(const json& doc, std::string_view designPath) {
   Keys top(doc, "");
   const json& format = top.at("format");
   if (!format.is_string() || format.get<std::string>() != kDesignFormat)
-    Keys::fail("not a design of this program: \"format\" must be \"" + std::string(kDesignFormat) +
-               "\"");
+    refuse(DesignFault::kNotThisFormat, "format", std::string(kDesignFormat));
   const json& version = top.at("version");
   if (!version.is_number_integer() && !version.is_number_unsigned())
-    Keys::fail("\"version\" must be a whole number");
+    refuse(DesignFault::kVersionNotWhole, "version");
   if (version.get<long long>() != kDesignVersion)
-    Keys::fail("this design file is version " + version.dump() + "; this program reads version " +
-               std::to_string(kDesignVersion) + " (was it written by a newer one?)");
+  {
+    DesignRefusal r;
+    r.fault = DesignFault::kOtherVersion;
+    r.key = "version";
+    r.text = version.dump();
+    r.detail = std::to_string(kDesignVersion);
+    throw DesignError{std::move(r)};
+  }
   TunerInputs in;
   readCoil(top.object("coil"), in);
   readMeasurement(top, in, designPath);
@@ -200,8 +221,13 @@ TunerInputs readDesign(const json& doc, std::string_view designPath) {
   sweep.finish();
   top.finish();
   // The rules between fields (sweep ends in order, a known preset, ...).
-  const std::vector<InputProblem> errors = inputErrors(in);
-  if (!errors.empty()) Keys::fail(problemMessage(errors.front()));
+  std::vector<InputProblem> errors = inputErrors(in);
+  if (!errors.empty()) {
+    DesignRefusal r;
+    r.fault = DesignFault::kBrokenRule;
+    r.problem = std::move(errors.front());
+    throw DesignError{std::move(r)};
+  }
   return in;
 }
 
@@ -209,15 +235,26 @@ TunerInputs readDesign(const json& doc, std::string_view designPath) {
 
 DesignLoad parseDesign(std::string_view text, std::string_view designPath) {
   const std::string name(designPath);
-  if (tooDeep(text)) return {std::nullopt, name + ": nested deeper than a design file goes"};
+  const auto refused = [&](DesignRefusal r) {
+    return DesignLoad{std::nullopt, designRefusalMessage(designPath, r), std::move(r)};
+  };
+  DesignRefusal r;
+  if (tooDeep(text)) {
+    r.fault = DesignFault::kTooDeep;
+    return refused(std::move(r));
+  }
   const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return {std::nullopt, name + ": not a JSON text (broken or cut short)"};
+  if (doc.is_discarded()) {
+    r.fault = DesignFault::kNotJson;
+    return refused(std::move(r));
+  }
   try {
-    return {readDesign(doc, designPath), {}};
+    return {readDesign(doc, designPath), {}, std::nullopt};
   } catch (const DesignError& e) {
-    return {std::nullopt, name + ": " + e.message};
+    return refused(e.refusal);
   } catch (const std::exception& e) {
-    return {std::nullopt, name + ": " + e.what()};
+    r.detail = e.what();
+    return refused(std::move(r));
   }
 }
 

@@ -16,46 +16,15 @@
 #include "forms/tuner/read_out_texts.h"
 #include "logic/tuner/recompute.h"
 #include "logic/tuner/window_fields.h"
+#include "tests/forms/tuner/sentence_parts.h"
 
 namespace antenna::forms::tuner {
 namespace {
 
 namespace model = antenna::tuner;
 
-// The numbers of a sentence, read as the window writes them.
-std::vector<std::string> numbersIn(std::string_view text) {
-  std::vector<std::string> numbers;
-  std::string current;
-  for (char c : std::string(text) + " ") {
-    if ((c >= '0' && c <= '9') || (c == '.' && !current.empty())) {
-      current += c;
-      continue;
-    }
-    while (!current.empty() && current.back() == '.') current.pop_back();
-    if (!current.empty()) numbers.push_back(current);
-    current.clear();
-  }
-  return numbers;
-}
-
-// Latin words of three letters or more: none may stand in a Chinese sentence
-// but the symbols and names kept in every language.
-std::vector<std::string> englishWordsIn(std::string_view text) {
-  static const std::vector<std::string> kept = {"Wheeler", "Mohan", "Greenhouse", "Grover",
-                                                "Cant", "Rext", "MHz", "kHz"};
-  std::vector<std::string> words;
-  std::string current;
-  for (char c : std::string(text) + " ") {
-    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      current += c;
-      continue;
-    }
-    if (current.size() >= 3 && std::find(kept.begin(), kept.end(), current) == kept.end())
-      words.push_back(current);
-    current.clear();
-  }
-  return words;
-}
+using testing_words::englishWordsIn;
+using testing_words::numbersIn;
 
 struct ProblemCase {
   const char* what;
