@@ -54,7 +54,6 @@ CoilFromInputs fromMeasurement(const TunerInputs& inputs) {
     out.error = inputs.measurement->path + ": " + fit.refusal->text;
     return out;
   }
-  for (const rf::CoilFitWarning& w : fit.warnings) out.notes.push_back(w.text);
   out.coil = fit.coil;
   return out;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/tuner/measured_note.h"
 #include "plot/figure.h"
 #include "rf/coil_fit.h"
 #include "rf/exact_match.h"
@@ -77,7 +78,9 @@ struct TunerResults {
 
   std::optional<MeasuredVerdict> measured;  // a tuned antenna's measurement
   std::optional<rf::TuningAdvice> advice;
-  std::string missing_advice;
+  std::string missing_advice;                       // in English
+  std::optional<MissingAdvice> missing_advice_why;  // the same as a reason and numbers
+  std::vector<MeasuredNote> measured_notes;  // beside the measured verdict and advice
 
   rf::SweepResult sweep;
   plot::Figure smith, impedance, return_loss, current;
