@@ -78,7 +78,7 @@ enum class CoilFitPointFault { kNone, kFrequency, kImpedanceNotFinite, kImpedanc
 struct CoilFitRefusal {
   CoilFitRefusalReason reason;
   std::string text;
-  std::vector<std::string> figures;
+  std::vector<std::string> figures{};
   CoilFitPointFault point_fault = CoilFitPointFault::kNone;
 };
 
@@ -99,7 +99,7 @@ enum class CoilFitParameter { kNone, kL, kR, kC };
 struct CoilFitWarning {
   CoilFitWarningKind kind;
   std::string text;
-  std::vector<std::string> figures;
+  std::vector<std::string> figures{};
   CoilFitParameter parameter = CoilFitParameter::kNone;
 };
 
