@@ -330,6 +330,17 @@ TEST(ReadOutTexts, WhatAMeasurementAddsIsWordedInEachLanguage) {
   }
 }
 
+// A measurement of a coil the fit refuses: the fit read-out says why in the
+// window's language, with the fit's counts.
+TEST(ReadOutTexts, ARefusedFitIsWordedInEachLanguage) {
+  const model::TunerResults r = model::recompute(measured(
+      {"five points", model::MeasurementKind::kCoil, 1e6, 30e6, 7.25e6, 0, "", ""}));
+  ASSERT_TRUE(r.fit && r.fit->refusal);
+  EXPECT_EQ(fitText(r, Language::kEnglish),
+            "not fitted: only 5 usable points in the band, and the fit needs at least 6");
+  EXPECT_EQ(fitText(r, Language::kChinese), "无法拟合：频段内只有 5 个可用的点，拟合至少需要 6 个");
+}
+
 // The measured notes by hand, as no made-up board gives both: each worded
 // with its number, after the notes before it.
 TEST(ReadOutTexts, MeasuredNotesFollowTheOtherNotes) {
