@@ -2,7 +2,7 @@
 // What a measurement of the tuned antenna says beside its verdict and advice,
 // and why the advice is missing: reasons and numbers, which the window words
 // in its own language.
-//   points 20 kHz apart around 13.56 MHz -> {kCoarseSpacing, spacing_Hz 20e3}
+//   points 100 kHz apart around 13.56 MHz -> {kCoarseSpacing, spacing_Hz 100e3}
 #include <cstddef>
 #include <optional>
 #include <string>
