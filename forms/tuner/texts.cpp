@@ -351,7 +351,7 @@ constexpr TextRow kTexts[] = {
      "bandwidth"},
     {TextId::kFitRemedyC, "请扫到或扫过自谐振以定出它",
      "sweep up to or across the self-resonance to fix it"},
-    {TextId::kFitSearchStoppedAtLimit, "最小二乘在收敛前达到了计算次数上限",
+    {TextId::kFitSearchStoppedAtLimit, "最小二乘拟合在收敛前已达到求值次数上限",
      "the least squares stopped at its evaluation limit before it converged"},
     {TextId::kFitInvalidOptions, "拟合的频段或猜测的线圈不可用",
      "the band or the guessed coil of the fit is not usable"},
@@ -377,7 +377,7 @@ constexpr TextRow kTexts[] = {
      "拟合在这些数据中找不到可与零区分的电感：这不是线圈，或在这些频率上其电抗被 R 淹没",
      "the fit finds no inductance distinguishable from zero in these data: this is not a coil, "
      "or its reactance is lost in R at these frequencies"},
-    {TextId::kFitSearchFailed, "最小二乘对这些点找不到有限的线圈",
+    {TextId::kFitSearchFailed, "最小二乘拟合对这些点找不到有限的线圈参数",
      "the least squares found no finite coil for these points"},
     {TextId::kFitModelDoesNotFit,
      "拟合找到的最佳线圈与测量相差 {1} %（均方根）：这些数据不像线圈（远超出可用频段的铁氧体、"
