@@ -70,9 +70,16 @@ enum class CoilFitRefusalReason {
   kSearchFailed,        // the least squares found no finite minimum from any start
   kModelDoesNotFit,     // rms relative residual above kCoilFitRefusalResidual_pct
 };
+// Which of kInvalidPoint's faults it is; a window words each on its own.
+enum class CoilFitPointFault { kNone, kFrequency, kImpedanceNotFinite, kImpedanceZero };
+// `text` is the sentence in English; `figures` are its own numbers as it
+// prints them, in order (not the fixed ones, 13.56 MHz or Re Z < 0), for a
+// caller that words the reason in its own language.
 struct CoilFitRefusal {
   CoilFitRefusalReason reason;
   std::string text;
+  std::vector<std::string> figures{};
+  CoilFitPointFault point_fault = CoilFitPointFault::kNone;
 };
 
 enum class CoilFitWarningKind {
@@ -84,9 +91,16 @@ enum class CoilFitWarningKind {
   kPoorlyDetermined,      // L, R or C known to no better than kCoilFitUndeterminedFraction
   kSearchStoppedAtLimit,  // the least squares ran out of evaluations before converging
 };
+// The parameter a kPoorlyDetermined warning names.
+enum class CoilFitParameter { kNone, kL, kR, kC };
+// As for the refusal: the English sentence and its numbers as it prints them.
+// A kPoorlyDetermined warning has one figure (the uncertainty in %) when the
+// sweep hardly determines the parameter and none when it does not at all.
 struct CoilFitWarning {
   CoilFitWarningKind kind;
   std::string text;
+  std::vector<std::string> figures{};
+  CoilFitParameter parameter = CoilFitParameter::kNone;
 };
 
 struct CoilFit {

@@ -109,6 +109,9 @@ TuningAdvice adviseTuning(const Network& network, const TuningWindow& window, Po
   const double f = window.f_Hz;
 
   TuningAdvice advice;
+  advice.window = window;
+  advice.parts = network.parts;
+  advice.per_line = per_line;
   advice.Z_ohm = inputImpedance(network, f, port);
   advice.inside = insideWindow(window, advice.Z_ohm);
   advice.resonance_Hz =
@@ -141,7 +144,8 @@ TuningAdvice adviseTuning(const Network& network, const TuningWindow& window, Po
       step += changeWord(advice.C2_change) + " C2" + each_line + ", " +
               picofarads(network.parts.C2_F) + " -> " + picofarads(*c2);
     step += ", phase 0 at |Z| " + plainNumber(magnitude_at_phase_zero) + " Ohm.";
-    if (advice.C2_change != PartChange::kKeep && by_rule != advice.C2_change)
+    advice.C2_against_rule = advice.C2_change != PartChange::kKeep && by_rule != advice.C2_change;
+    if (advice.C2_against_rule)
       step +=
           " (The rule of thumb, more C2 when the resonance is above, does not hold from "
           "this port: the value is computed for it.)";
@@ -152,9 +156,12 @@ TuningAdvice adviseTuning(const Network& network, const TuningWindow& window, Po
                            "; step 2 sets both.");
   }
 
+  advice.phase_zero_Z_magnitude_ohm = magnitude_at_phase_zero;
   const auto centred = matchCapacitors(network, {.Z_ohm = window.Z_ohm, .f0_Hz = f, .port = port});
   if (!centred.parts) {
     advice.failure = centred.failure;
+    advice.failure_facts = centred.facts;
+    advice.match_reason = centred.reason;
     advice.reason = "no C1 and C2 reach " + plainNumber(window.Z_ohm) +
                     " Ohm with Rext = " + plainNumber(network.parts.Rext_ohm) +
                     " Ohm: " + centred.reason;
@@ -180,7 +187,8 @@ TuningAdvice adviseTuning(const Network& network, const TuningWindow& window, Po
             plainNumber(window.Z_ohm) + " Ohm: " + changeWord(advice.C1_change) + " C1" +
             each_line + ", " + picofarads(network.parts.C1_F) + " -> " +
             picofarads(tuned.parts.C1_F) + ", with " + retrim;
-    if (advice.C1_change != (low ? PartChange::kLess : PartChange::kMore))
+    advice.C1_against_rule = advice.C1_change != (low ? PartChange::kLess : PartChange::kMore);
+    if (advice.C1_against_rule)
       step +=
           " (The rule of thumb, less C1 when |Z| is low, does not hold from this port: the "
           "value is computed for it.)";

@@ -41,7 +41,12 @@ namespace antenna::rf {
 // kKeep: the new value is the old one to a millionth.
 enum class PartChange { kKeep, kMore, kLess };
 
+// Everything the steps' words show is held here as numbers too, so a window
+// can word the procedure in its own language; `steps` is the English.
 struct TuningAdvice {
+  TuningWindow window;
+  MatchingParts parts;     // as the network stands
+  bool per_line = false;   // differential: each value is per line
   std::complex<double> Z_ohm;  // as the network stands, at window.f_Hz from the port
   bool inside = false;
   std::optional<double> resonance_Hz;  // the phase zero crossing nearest window.f_Hz
@@ -51,6 +56,11 @@ struct TuningAdvice {
   std::optional<double> phase_step_C2_F;
   std::complex<double> phase_step_Z_ohm{};
   PartChange C2_change = PartChange::kKeep;  // step 1's direction
+  // The rule of thumb gives the other direction (or none: no resonance).
+  bool C2_against_rule = false;
+  // |Z| where step 2 starts: at phase 0 after step 1, or as the network
+  // stands when step 1 has no C2.
+  double phase_zero_Z_magnitude_ohm = 0;
 
   // Step 2's end: the network's parts with the new C1 and C2. Absent when no
   // pair of capacitors reaches Za with this Rext (then failure and reason
@@ -59,9 +69,12 @@ struct TuningAdvice {
   std::complex<double> tuned_Z_ohm{};
   bool tuned_inside = false;
   PartChange C1_change = PartChange::kKeep;  // step 2's direction
+  bool C1_against_rule = false;
 
   MatchFailure failure = MatchFailure::kNone;
-  std::string reason;
+  MatchFailureFacts failure_facts;  // the failed match's numbers
+  std::string match_reason;         // the failed match's own words
+  std::string reason;               // those, after what was asked of it
   std::vector<std::string> steps;  // the procedure in words, with the values
 };
 

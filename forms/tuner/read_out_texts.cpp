@@ -3,6 +3,10 @@
 #include <cmath>
 #include <complex>
 
+#include "forms/tuner/advice_text.h"
+#include "forms/tuner/fit_texts.h"
+#include "forms/tuner/measured_texts.h"
+#include "forms/tuner/no_match_text.h"
 #include "forms/tuner/problem_texts.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/tuner_inputs.h"
@@ -37,39 +41,6 @@ std::string join(const std::vector<std::string>& items, std::string_view separat
   return s;
 }
 
-// Why no match exists, from the engine's numbers, in the window's language;
-// the numbers are those of the engine's own English sentence.
-std::string noMatchText(const model::TunerResults& r, Language language) {
-  const rf::MatchFailureFacts& f = r.no_match_facts;
-  const std::string f0 = num(f.f0_Hz / 1e6, 4);
-  switch (r.no_match_failure) {
-    case rf::MatchFailure::kCoilSelfResonantBelowF0:
-      return textWith(TextId::kNoMatchSelfResonantBelowCarrier, language,
-                      {num(f.f_self_Hz / 1e6, 4), f0});
-    case rf::MatchFailure::kCoilSelfResonanceTooClose:
-      return textWith(TextId::kNoMatchSelfResonanceTooClose, language,
-                      {num(f.f_self_Hz / 1e6, 4), f0, num(f.inductance_ratio, 3),
-                       num(f.max_inductance_ratio, 3)});
-    case rf::MatchFailure::kCoilBelowTargetQ:
-      return textWith(TextId::kNoMatchCoilBelowTargetQ, language,
-                      {f0, num(f.coil_Q, 3), num(f.target_Q, 3), signedNum(f.Rext_ohm, 4)});
-    case rf::MatchFailure::kBranchConductanceTooHigh:
-      return textWith(TextId::kNoMatchConductanceTooHigh, language,
-                      {f0, num(f.conductance_S * 1e3, 4), num(f.R_target_ohm, 4),
-                       num(1e3 / f.R_target_ohm, 4)});
-    case rf::MatchFailure::kShuntCapacitorNegative:
-      return textWith(TextId::kNoMatchShuntCapacitorNegative, language,
-                      {signedNum(f.C_F / 1e-12, 5), num(f.R_target_ohm, 4)});
-    case rf::MatchFailure::kSeriesCapacitorNegative:
-      return textWith(TextId::kNoMatchSeriesCapacitorNegative, language,
-                      {signedNum(f.C_F / 1e-12, 5)});
-    case rf::MatchFailure::kNone:
-      break;
-  }
-  // A failure this table does not know yet: the engine's own words.
-  return textWith(TextId::kNoMatch, language, {r.no_match});
-}
-
 // Why there is no yield, in the window's language.
 std::string missingSpreadText(const model::MissingSpread& m, Language language) {
   if (!m.part) return m.engine;
@@ -81,7 +52,8 @@ std::string missingSpreadText(const model::MissingSpread& m, Language language) 
 
 std::string fitText(const model::TunerResults& r, Language language) {
   if (!r.fit) return {};
-  if (r.fit->refusal) return textWith(TextId::kReadOutFitRefused, language, {r.fit->refusal->text});
+  if (r.fit->refusal)
+    return textWith(TextId::kReadOutFitRefused, language, {fitRefusalText(*r.fit, language)});
   return textWith(TextId::kReadOutFit, language,
                   {num(r.fit->L_H.value / 1e-9, 5), num(r.fit->R_ohm.value, 4),
                    num(r.fit->C_F.value / 1e-12, 4), num(r.fit->selfResonance_Hz.value / 1e6, 5),
@@ -154,17 +126,25 @@ std::vector<std::pair<std::string_view, std::string>> readOutTexts(
        : r.spread ? textWith(TextId::kReadOutYield, language,
                              {num(r.spread->yield * 100, 4), std::to_string(r.spread->trials)})
                   : missingSpreadText(r.missing_spread, language));
-  show("AdviceReadOut", r.advice ? join(r.advice->steps, "\n") : r.missing_advice);
+  show("AdviceReadOut", r.advice               ? adviceText(*r.advice, language)
+                        : r.missing_advice_why ? missingAdviceText(*r.missing_advice_why, language)
+                                               : r.missing_advice);
 
   std::vector<std::string> reasons = refused;
   for (const model::InputProblem& e : r.errors)
     reasons.push_back(textWith(TextId::kReasonCannotCompute, language, {problemText(e, language)}));
   if (!r.no_match.empty())
-    reasons.push_back(noMatchText(r, language));
+    reasons.push_back(noMatchText(r.no_match_failure, r.no_match_facts, r.no_match, language));
   for (const rf::CoilWarningNote& w : r.coil_warnings)
     reasons.push_back(textWith(TextId::kReasonNote, language, {coilWarningText(w, language)}));
   for (const std::string& n : r.notes)
     reasons.push_back(textWith(TextId::kReasonNote, language, {n}));
+  // An accepted fit's doubts; a refused one says why in the fit read-out.
+  if (r.fit && !r.fit->refusal)
+    for (const rf::CoilFitWarning& w : r.fit->warnings)
+      reasons.push_back(textWith(TextId::kReasonNote, language, {fitWarningText(w, language)}));
+  for (const model::MeasuredNote& n : r.measured_notes)
+    reasons.push_back(textWith(TextId::kReasonNote, language, {measuredNoteText(n, language)}));
   show("ReasonsReadOut", join(reasons, "\n"));
   return out;
 }

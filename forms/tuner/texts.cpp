@@ -345,6 +345,140 @@ constexpr TextRow kTexts[] = {
     {TextId::kReportPlots, "图表", "Plots"},
     {TextId::kReportChecked, "是", "yes"},
     {TextId::kReportUnchecked, "否", "no"},
+
+    // The tuning advice, the coil fit's doubts and refusals, and what a
+    // measurement of the tuned antenna adds. The English follows the engine's
+    // own sentences, which the command line prints.
+    {TextId::kAdviceInside,
+     "在 {1} MHz 处位于调谐窗口内：{2} Ω，|Z| {3} Ω，相位 {4}°（窗口 |Z| {5} Ω ±{6} %，相位 ±{7}°）",
+     "Inside the window at {1} MHz: {2} Ω, |Z| {3} Ω, phase {4}° (window |Z| {5} Ω ±{6} %, "
+     "phase ±{7}°)."},
+    {TextId::kAdviceOutside,
+     "在 {1} MHz 处位于调谐窗口外：{2} Ω，|Z| {3} Ω，相位 {4}°（窗口 |Z| {5} Ω ±{6} %，相位 ±{7}°）",
+     "Outside the window at {1} MHz: {2} Ω, |Z| {3} Ω, phase {4}° (window |Z| {5} Ω ±{6} %, "
+     "phase ±{7}°)."},
+    {TextId::kAdviceStep1, "1. 用 C2 调相位：{1}：{2}，相位为 0 时 |Z| 为 {3} Ω",
+     "1. Phase with C2: {1}: {2}, phase 0 at |Z| {3} Ω."},
+    {TextId::kAdviceResonatesAbove, "网络谐振于 {1} MHz，高于 {2} MHz",
+     "the network resonates at {1} MHz, above {2} MHz"},
+    {TextId::kAdviceResonatesBelow, "网络谐振于 {1} MHz，低于 {2} MHz",
+     "the network resonates at {1} MHz, below {2} MHz"},
+    {TextId::kAdviceNoResonance, "{1} MHz 附近没有谐振", "no resonance near {1} MHz"},
+    // {1} is the part, with kAdviceEachLine for a differential network.
+    {TextId::kAdvicePartStays, "{1} 保持 {2} pF 不变", "{1} stays {2} pF"},
+    {TextId::kAdvicePartMore, "{1} 增大，从 {2} pF 调到 {3} pF", "more {1}, {2} pF to {3} pF"},
+    {TextId::kAdvicePartLess, "{1} 减小，从 {2} pF 调到 {3} pF", "less {1}, {2} pF to {3} pF"},
+    {TextId::kAdviceEachLine, "每条线的 {1}", "{1} (each line)"},
+    {TextId::kAdviceC2AgainstRule,
+     "（“谐振高于载波时增大 C2”这条经验法则从此端口看不成立：此值按该端口算出）",
+     " (The rule of thumb, more C2 when the resonance is above, does not hold from this port: "
+     "the value is computed for it.)"},
+    {TextId::kAdviceStep1NoC2,
+     "1. 用 C2 调相位：C1 = {2} pF 时，单靠 C2 无法使 {1} MHz 处的相位为 0；第 2 步同时设定两者",
+     "1. Phase with C2: no value of C2 alone brings the phase at {1} MHz to 0 with C1 = {2} pF; "
+     "step 2 sets both."},
+    // {3} is the no-match wording, as the Reasons read-out gives it.
+    {TextId::kAdviceStep2NoMatch, "2. 用 C1 调 |Z|：Rext = {2} Ω 时，没有 C1 和 C2 能达到 {1} Ω：{3}",
+     "2. |Z| with C1: no C1 and C2 reach {1} Ω with Rext = {2} Ω: {3}."},
+    {TextId::kAdviceStep2Already, "2. 用 C1 调 |Z|：相位为 0 时 |Z| 已是 {1} Ω：{2}，{3}",
+     "2. |Z| with C1: |Z| at phase 0 is {1} Ω already: {2}, {3}"},
+    {TextId::kAdviceStep2Below, "2. 用 C1 调 |Z|：{1} {2} Ω，低于 {3} Ω：{4}，同时 {5}",
+     "2. |Z| with C1: {1} {2} Ω, below {3} Ω: {4}, with {5}"},
+    {TextId::kAdviceStep2Above, "2. 用 C1 调 |Z|：{1} {2} Ω，高于 {3} Ω：{4}，同时 {5}",
+     "2. |Z| with C1: {1} {2} Ω, above {3} Ω: {4}, with {5}"},
+    {TextId::kAdviceZAtPhaseZero, "相位为 0 时 |Z| 为", "|Z| at phase 0 is"},
+    {TextId::kAdviceZAsItStands, "|Z| 为", "|Z| is"},
+    {TextId::kAdviceRetrim, "C2 重新调到 {1} pF 以保持相位为 0，得到 {2} Ω",
+     "C2 retrimmed to {1} pF to hold the phase at 0, gives {2} Ω."},
+    {TextId::kAdviceC1AgainstRule,
+     "（“|Z| 偏低时减小 C1”这条经验法则从此端口看不成立：此值按该端口算出）",
+     " (The rule of thumb, less C1 when |Z| is low, does not hold from this port: the value is "
+     "computed for it.)"},
+
+    {TextId::kFitActivePointsDropped,
+     "频段内 {2} 个点中有 {1} 个 Re Z < 0（|S11| > 1），无源线圈不会如此，已略去；请检查分析仪的校准",
+     "{1} of {2} points in the band have Re Z < 0 (|S11| > 1), which a passive coil cannot give; "
+     "they were left out. Check the analyser's calibration."},
+    {TextId::kFitDroppedPointsRaiseR,
+     "略去 Re Z < 0 的点使 13.56 MHz 处的 R 从 {1} Ω（全部点）升到 {2} Ω：Re Z 上的噪声与 R "
+     "相当，R 只是上限估计",
+     "leaving out the points with Re Z < 0 raises R at 13.56 MHz from {1} Ω (all points) to "
+     "{2} Ω: the noise on Re Z is as large as R, so R is an upper estimate"},
+    {TextId::kFitCarrierOutsideBand,
+     "所用频段 {1} MHz 到 {2} MHz 不含 13.56 MHz：该处的 L 和 R 是外推得到的",
+     "the band used, {1} MHz to {2} MHz, does not contain 13.56 MHz: L and R there are "
+     "extrapolated from it"},
+    {TextId::kFitResidualTooLarge,
+     "线圈模型与测量相差 {1} %（均方根）（线圈的良好测量应低于 {2} %）：这些数据不像线圈，"
+     "拟合出的数值对它描述得很差",
+     "the coil model misses the measurement by {1} % rms (a good measurement of a coil gives "
+     "under {2} %): these data do not look like a coil, and the numbers describe it poorly"},
+    {TextId::kFitInductanceFalls,
+     "L 从 {2} MHz 到 {3} MHz 下降了 {1} %，与铁氧体一样：恒定 L 的模型不成立，拟合的 L "
+     "只是平均值；请在 13.56 MHz 附近的窄频段内拟合",
+     "L falls by {1} % from {2} MHz to {3} MHz, as on ferrite: a constant-L model does not hold, "
+     "and the fitted L is an average; fit a narrow band around 13.56 MHz"},
+    // {1} a kFitParameter row, {3} (or {2}) a kFitRemedy row. The Chinese
+    // parameters bring the space a Latin one needs after a character.
+    {TextId::kFitHardlyDetermined, "这次扫频几乎定不出{1}（± {2} %）；{3}",
+     "this sweep hardly determines {1} (± {2} %); {3}"},
+    {TextId::kFitNotDetermined, "这次扫频完全定不出{1}；{2}",
+     "this sweep does not determine {1} at all; {2}"},
+    {TextId::kFitParameterL, " L", "L"},
+    {TextId::kFitParameterR, " 13.56 MHz 处的 R", "R at 13.56 MHz"},
+    {TextId::kFitParameterC, "自电容", "the self-capacitance"},
+    {TextId::kFitRemedyL, "请从更低的频率扫起，远低于自谐振",
+     "sweep from lower frequencies, well below the self-resonance"},
+    {TextId::kFitRemedyR, "读数噪声相对 R 太大：请多次扫频取平均，或减小分析仪的中频带宽",
+     "the reading's noise is large against R: average more sweeps or narrow the analyser's IF "
+     "bandwidth"},
+    {TextId::kFitRemedyC, "请扫到或扫过自谐振以定出它",
+     "sweep up to or across the self-resonance to fix it"},
+    {TextId::kFitSearchStoppedAtLimit, "最小二乘拟合在收敛前已达到求值次数上限",
+     "the least squares stopped at its evaluation limit before it converged"},
+    {TextId::kFitInvalidOptions, "拟合的频段或猜测的线圈不可用",
+     "the band or the guessed coil of the fit is not usable"},
+    {TextId::kFitPointFrequency, "第 {1} 个点：频率不是大于 0 的有限数",
+     "point {1}: the frequency is not a finite number above 0"},
+    {TextId::kFitPointImpedanceNotFinite, "第 {1} 个点（{2} MHz）：阻抗不是有限数",
+     "point {1} ({2} MHz): the impedance is not a finite number"},
+    {TextId::kFitPointImpedanceZero, "第 {1} 个点（{2} MHz）：阻抗为 0，即短路",
+     "point {1} ({2} MHz): the impedance is 0, a short circuit"},
+    {TextId::kFitDuplicateFrequency, "{1} MHz 处有两个点：不清楚测的是哪一个",
+     "two points at {1} MHz: which one was measured is unclear"},
+    {TextId::kFitTooFewPoints, "频段内只有 {1} 个可用的点，拟合至少需要 {2} 个",
+     "only {1} usable points in the band, and the fit needs at least {2}"},
+    {TextId::kFitTooFewDropped, "（{1} 个因 Re Z < 0 被略去）", " ({1} dropped with Re Z < 0)"},
+    {TextId::kFitTooFewOutside, "（{1} 个在频段外）", " ({1} outside the band)"},
+    {TextId::kFitLowEndNotInductive,
+     "频段低端（{1} MHz）的电抗不是感性的，L 不会为正：这不是线圈，或扫频起点已高于其自谐振；"
+     "请从更低的频率扫起",
+     "the reactance at the low end of the band ({1} MHz) is not inductive, so L would not be "
+     "positive: this is not a coil, or the sweep starts above its self-resonance; sweep from a "
+     "lower frequency"},
+    {TextId::kFitNoInductance,
+     "拟合在这些数据中找不到可与零区分的电感：这不是线圈，或在这些频率上其电抗被 R 淹没",
+     "the fit finds no inductance distinguishable from zero in these data: this is not a coil, "
+     "or its reactance is lost in R at these frequencies"},
+    {TextId::kFitSearchFailed, "最小二乘拟合对这些点找不到有限的线圈参数",
+     "the least squares found no finite coil for these points"},
+    {TextId::kFitModelDoesNotFit,
+     "拟合找到的最佳线圈与测量相差 {1} %（均方根）：这些数据不像线圈（远超出可用频段的铁氧体、"
+     "电容，还是整个网络？）",
+     "the best coil the fit finds misses the measurement by {1} % rms: these data do not look "
+     "like a coil (a ferrite far past its useful band, a capacitor, or a whole network?)"},
+
+    {TextId::kMeasuredCoarseSpacing,
+     "载波附近的测量点相距 {1} kHz：该处的阻抗是插值得到的，在谐振附近不准",
+     "the measured points around the carrier are {1} kHz apart: the impedance there is "
+     "interpolated and rough near a resonance"},
+    {TextId::kMeasuredPointsLeftOut, "略去了 {1} 个测量点：在这些点上元件掩盖了线圈",
+     "{1} measured points left out: the parts hide the coil there"},
+    {TextId::kMeasuredSweepShort, "{1}：扫频未达到判定窗口所在的 {2} MHz",
+     "{1}: the sweep does not reach {2} MHz, where the window is judged"},
+    {TextId::kMeasuredCoilNotFitted, "元件后面的线圈无法拟合：{1}",
+     "the coil behind the parts cannot be fitted: {1}"},
+    {TextId::kMeasuredBoardNotTuned, "电路板无法调谐：{1}", "the board cannot be tuned: {1}"},
 };
 
 // One row per id, in the enum's order, so an id is its row's index.

@@ -61,7 +61,6 @@ CoilFromInputs fromMeasurement(const TunerInputs& inputs) {
     out.error->fit_refusal = fit.refusal;
     return out;
   }
-  for (const rf::CoilFitWarning& w : fit.warnings) out.notes.push_back(w.text);
   out.coil = fit.coil;
   return out;
 }

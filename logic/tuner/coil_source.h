@@ -19,7 +19,6 @@ struct CoilFromInputs {
   std::optional<rf::CoilModel> coil;  // none: `error` says why
   std::optional<InputProblem> error;
   std::optional<rf::CoilFit> fit;  // with a measurement of the coil
-  std::vector<std::string> notes;
   std::vector<rf::CoilWarningNote> warnings;  // the geometry's model on its own footing
 };
 

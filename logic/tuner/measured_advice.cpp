@@ -24,22 +24,23 @@ MeasuredAdvice adviseFromMeasurement(const MeasurementInput& measurement, const 
   if (!at) {
     out.missing = measurement.path + ": the sweep does not reach " +
                   rf::plainNumber(window.f_Hz / 1e6) + " MHz, where the window is judged";
+    out.missing_why = MissingAdvice{.reason = MissingAdviceReason::kSweepShort,
+                                    .path = measurement.path,
+                                    .f_Hz = window.f_Hz};
     return out;
   }
   out.verdict = MeasuredVerdict{at->Z_ohm, rf::insideWindow(window, at->Z_ohm), at->spacing_Hz};
   if (at->spacing_Hz > kCoarseSpacing * window.f_Hz)
-    out.notes.push_back("the measured points around the carrier are " +
-                        rf::plainNumber(at->spacing_Hz / 1e3) +
-                        " kHz apart: the impedance there is interpolated and rough near a "
-                        "resonance");
+    out.notes.push_back({.kind = MeasuredNoteKind::kCoarseSpacing, .spacing_Hz = at->spacing_Hz});
 
   const rf::CoilBehindParts behind = rf::coilBehindParts(board, points);
   if (behind.leftOut > 0)
-    out.notes.push_back(std::to_string(behind.leftOut) +
-                        " measured points left out: the parts hide the coil there");
+    out.notes.push_back(
+        {.kind = MeasuredNoteKind::kPointsLeftOut, .points_left_out = behind.leftOut});
   const rf::CoilFit fit = rf::fitCoil(behind.coil);
   if (fit.refusal) {
     out.missing = "the coil behind the parts cannot be fitted: " + fit.refusal->text;
+    out.missing_why = MissingAdvice{.reason = MissingAdviceReason::kCoilNotFitted, .fit = fit};
     return out;
   }
   rf::Network network = board;
@@ -48,6 +49,8 @@ MeasuredAdvice adviseFromMeasurement(const MeasurementInput& measurement, const 
     out.advice = rf::adviseTuning(network, window, rf::Port::kChip);
   } catch (const std::invalid_argument& e) {
     out.missing = std::string("the board cannot be tuned: ") + e.what();
+    out.missing_why =
+        MissingAdvice{.reason = MissingAdviceReason::kBoardNotTuned, .engine_words = e.what()};
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/tuner/measured_note.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "logic/tuner/tuner_results.h"
 
@@ -17,8 +18,9 @@ namespace antenna::tuner {
 struct MeasuredAdvice {
   std::optional<MeasuredVerdict> verdict;
   std::optional<rf::TuningAdvice> advice;
-  std::string missing;  // why the verdict or the advice is absent
-  std::vector<std::string> notes;
+  std::string missing;  // why the verdict or the advice is absent, in English
+  std::optional<MissingAdvice> missing_why;  // the same as a reason and numbers
+  std::vector<MeasuredNote> notes;
 };
 
 // `board` holds the fitted parts; its coil is not read.

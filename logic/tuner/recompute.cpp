@@ -36,7 +36,6 @@ MatchOnly matchStage(const TunerInputs& inputs, TunerResults* results) {
   CoilFromInputs coil = coilFromInputs(inputs);
   if (results) {
     results->fit = coil.fit;
-    results->notes = coil.notes;
     results->coil_warnings = coil.warnings;
   }
   if (coil.error) out.errors.push_back(std::move(*coil.error));
@@ -113,7 +112,8 @@ void analyse(const TunerInputs& inputs, TunerResults& r, const plot::ChartOption
     r.measured = advice.verdict;
     r.advice = std::move(advice.advice);
     r.missing_advice = std::move(advice.missing);
-    for (std::string& note : advice.notes) r.notes.push_back(std::move(note));
+    r.missing_advice_why = std::move(advice.missing_why);
+    r.measured_notes = std::move(advice.notes);
   }
   drawPlots(inputs, r, charts);
 }

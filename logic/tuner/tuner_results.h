@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "logic/tuner/input_problem.h"
+#include "logic/tuner/measured_note.h"
 #include "logic/tuner/tuner_inputs.h"
 #include "plot/figure.h"
 #include "rf/coil_fit.h"
@@ -55,7 +56,9 @@ struct TunerResults {
   // below is.
   std::vector<InputProblem> errors;
   std::vector<rf::CoilWarningNote> coil_warnings;  // the coil's model on its own footing
-  std::vector<std::string> notes;  // warnings worth reading beside the numbers
+  // A plot the engine could not draw, in its own words: a net under a rule
+  // the checks missed, so rare that it keeps the engine's English.
+  std::vector<std::string> notes;
 
   rf::CoilModel coil;              // the coil the match takes
   std::optional<rf::CoilFit> fit;  // when a measurement of the coil is loaded
@@ -91,7 +94,9 @@ struct TunerResults {
 
   std::optional<MeasuredVerdict> measured;  // a tuned antenna's measurement
   std::optional<rf::TuningAdvice> advice;
-  std::string missing_advice;
+  std::string missing_advice;                       // in English
+  std::optional<MissingAdvice> missing_advice_why;  // the same as a reason and numbers
+  std::vector<MeasuredNote> measured_notes;  // beside the measured verdict and advice
 
   rf::SweepResult sweep;
   plot::Figure smith, impedance, return_loss, current;

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rf/coil_fit.h"
 #include "tests/rf/measured_coil.h"
@@ -268,6 +269,18 @@ const Verdict kVerdicts[] = {
      "guessed coil"},
 };
 
+// A figure handed over for other languages is one of the sentence's own
+// numbers, in the sentence's order: a window that words the sentence again
+// shows what the English shows.
+void expectFiguresInOrder(const std::string& text, const std::vector<std::string>& figures) {
+  std::size_t from = 0;
+  for (const std::string& figure : figures) {
+    const std::size_t at = text.find(figure, from);
+    ASSERT_NE(at, std::string::npos) << figure << " after " << from << " in \"" << text << "\"";
+    from = at + figure.size();
+  }
+}
+
 class CoilFitVerdict : public ::testing::TestWithParam<Verdict> {};
 
 TEST_P(CoilFitVerdict, SaysWhatIsWrong) {
@@ -277,6 +290,7 @@ TEST_P(CoilFitVerdict, SaysWhatIsWrong) {
     ASSERT_TRUE(fit.refusal) << "fitted L " << fit.L_H.value << ", residual " << fit.residual_pct;
     EXPECT_EQ(fit.refusal->reason, *v.refusal) << fit.refusal->text;
     EXPECT_NE(fit.refusal->text.find(v.words), std::string::npos) << fit.refusal->text;
+    expectFiguresInOrder(fit.refusal->text, fit.refusal->figures);
     // No number survives a refusal to be read as an answer.
     EXPECT_EQ(fit.L_H.value, 0);
     EXPECT_EQ(fit.coil.C_F, 0);
@@ -287,6 +301,7 @@ TEST_P(CoilFitVerdict, SaysWhatIsWrong) {
                                   [&](const CoilFitWarning& w) { return w.kind == *v.warning; });
   ASSERT_NE(found, fit.warnings.end());
   EXPECT_NE(found->text.find(v.words), std::string::npos) << found->text;
+  for (const CoilFitWarning& w : fit.warnings) expectFiguresInOrder(w.text, w.figures);
 }
 
 // Numbers at the ends of the double range, as a damaged file can hold: a

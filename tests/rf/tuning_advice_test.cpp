@@ -108,6 +108,9 @@ TEST(TuningAdvice, BringsDetunedNetworksBackByTheReferenceRules) {
                         advice.steps[2].find("rule of thumb") != std::string::npos;
       EXPECT_TRUE(said) << advice.steps[1] << "\n" << advice.steps[2];
     }
+    // A window words the remark from these, so they must say what the steps say.
+    EXPECT_EQ(advice.C2_against_rule, advice.steps[1].find("rule of thumb") != std::string::npos);
+    EXPECT_EQ(advice.C1_against_rule, advice.steps[2].find("rule of thumb") != std::string::npos);
     EXPECT_EQ(advice.tuned->Rext_ohm, c.network.parts.Rext_ohm);
     Network applied = c.network;
     applied.parts = *advice.tuned;
@@ -148,6 +151,11 @@ TEST(TuningAdvice, RextTooLargeForAnyCapacitorsSaysWhy) {
   EXPECT_FALSE(advice.tuned);
   EXPECT_EQ(advice.failure, MatchFailure::kBranchConductanceTooHigh);
   EXPECT_NE(advice.reason.find("Rext"), std::string::npos);
+  // The failed match's numbers, for a window that words it: the branch's
+  // conductance is that of 1 / (8.6 + j 2 pi f 100 nH), above 1/50 S.
+  const double G_S = (1.0 / std::complex<double>(8.6, 2 * std::numbers::pi * kF0 * 100e-9)).real();
+  EXPECT_NEAR(advice.failure_facts.conductance_S, G_S, 1e-9 * G_S);
+  EXPECT_EQ(advice.failure_facts.R_target_ohm, 50);
 }
 
 struct BadWindow {

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -19,6 +19,8 @@
 #include "forms/tuner/window_arrangement.h"
 #include "logic/tuner/recompute.h"
 #include "logic/tuner/window_fields.h"
+#include "rf/network.h"
+#include "tests/forms/tuner/sentence_numbers.h"
 
 namespace antenna::forms::tuner {
 namespace {
@@ -112,26 +114,7 @@ TEST(ReadOutTexts, TheChineseWindowShowsNoEnglishWords) {
   expectNoEnglishWords(typicalRoad());
 }
 
-// The numbers of a sentence, with the window's minus sign read as ASCII.
-std::vector<std::string> numbersIn(std::string text) {
-  for (std::size_t at; (at = text.find("\u2212")) != std::string::npos;) text.replace(at, 3, "-");
-  std::vector<std::string> numbers;
-  std::string current;
-  for (char c : text + " ") {
-    const bool part = std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == 'e' ||
-                      (c == '-' && (current.empty() || current.back() == 'e'));
-    if (part && (std::isdigit(static_cast<unsigned char>(c)) || !current.empty() || c == '-')) {
-      current += c;
-      continue;
-    }
-    while (!current.empty() && !std::isdigit(static_cast<unsigned char>(current.back())))
-      current.pop_back();
-    if (!current.empty() && current.find_first_of("0123456789") != std::string::npos)
-      numbers.push_back(current);
-    current.clear();
-  }
-  return numbers;
-}
+using testing::numbersIn;
 
 // Coils the engine cannot match, each for its own reason. The Reasons
 // read-out words the reason in each language from the engine's numbers: the
@@ -259,6 +242,121 @@ TEST(ReadOutTexts, FitInBothLanguages) {
             "L 635.61 nH, R 0.31 \u03A9, C 2 pF, SRF 140 MHz, residual 0.5 %");
   EXPECT_EQ(fitText(r, Language::kChinese),
             "L 635.61 nH，R 0.31 \u03A9，C 2 pF，自谐振 140 MHz，残差 0.5 %");
+}
+
+// A measurement loaded into the window, made up from a network: the tuned
+// typical road measured at the chip, or the typical road's coil (with 3 pF
+// across it) alone.
+struct MeasuredCase {
+  const char* what;
+  model::MeasurementKind kind;
+  double from_Hz, to_Hz, step_Hz;
+  std::size_t active_points;  // the first ones, Re Z made negative
+  const char* advice;         // Chinese words of the advice read-out
+  const char* reasons;        // and of the Reasons read-out
+};
+
+model::TunerInputs measured(const MeasuredCase& c) {
+  model::TunerInputs in = model::readWindow(model::defaultEntries()).inputs;
+  model::MeasurementInput m{.path = "board.s1p", .kind = c.kind, .data = {}};
+  for (double f = c.from_Hz; f <= c.to_Hz * (1 + 1e-12); f += c.step_Hz) {
+    const std::complex<double> Z =
+        c.kind == model::MeasurementKind::kCoil
+            ? rf::coilImpedance({635.61e-9, 0.31, 3e-12}, f)
+            : rf::inputImpedance(typicalRoad().network, f, rf::Port::kChip);
+    m.data.points.push_back({f, Z});
+  }
+  for (std::size_t i = 0; i < c.active_points; ++i) m.data.points[i].Z_ohm.real(-1);
+  if (c.kind == model::MeasurementKind::kCoil) in.coil_source = model::CoilSource::kMeasurement;
+  in.measurement = m;
+  return in;
+}
+
+// The engine's and the fit's words as the English window shows them: the
+// advice's steps, or why it is missing; the notes, which are the same.
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const std::string& line : lines) s += (s.empty() ? "" : "\n") + line;
+  return s;
+}
+
+// The measurement's own words (its verdict's notes, the fit's doubts, why
+// the advice is missing) in each language: the English as the engine words
+// it, the Chinese with every number of that and no English word but the
+// file's name.
+TEST(ReadOutTexts, WhatAMeasurementAddsIsWordedInEachLanguage) {
+  const MeasuredCase cases[] = {
+      {"the tuned board, points 100 kHz apart", model::MeasurementKind::kTunedAntenna, 10e6,
+       17e6, 100e3, 0, "1. 用 C2 调相位：", "注意：载波附近的测量点相距 100 kHz"},
+      {"the tuned board, swept up to 10 MHz", model::MeasurementKind::kTunedAntenna, 1e6, 10e6,
+       100e3, 0, "board.s1p：扫频未达到判定窗口所在的 13.56 MHz", ""},
+      {"the tuned board at four points", model::MeasurementKind::kTunedAntenna, 13.5e6, 13.65e6,
+       50e3, 0, "元件后面的线圈无法拟合：频段内只有 4 个可用的点，拟合至少需要 6 个", ""},
+      {"the coil with three active points", model::MeasurementKind::kCoil, 1e6, 30e6, 290e3, 3,
+       "", "注意：频段内 101 个点中有 3 个 Re Z < 0"},
+  };
+  for (const MeasuredCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const model::TunerResults r = model::recompute(measured(c));
+    ASSERT_TRUE(r.errors.empty()) << model::problemMessage(r.errors.front());
+    std::vector<std::string> notes;
+    for (const std::string& n : r.notes) notes.push_back("note: " + n);
+    if (r.fit)
+      for (const rf::CoilFitWarning& w : r.fit->warnings) notes.push_back("note: " + w.text);
+    const std::string engine_notes = testing::withWindowSigns(joined(notes));
+    const std::string engine_advice =
+        testing::withWindowSigns(r.advice ? joined(r.advice->steps) : r.missing_advice);
+    const struct {
+      const char* control;
+      const char* chinese_words;
+    } shown[] = {{"AdviceReadOut", c.advice}, {"ReasonsReadOut", c.reasons}};
+    for (const auto& [control, words] : shown) {
+      SCOPED_TRACE(control);
+      const std::string english = readOut(r, control, Language::kEnglish);
+      const std::string chinese = readOut(r, control, Language::kChinese);
+      const bool advice = std::string_view(control) == "AdviceReadOut";
+      // The measured notes follow the others, in the engine's words.
+      if (advice || r.measured_notes.empty()) {
+        EXPECT_EQ(english, advice ? engine_advice : engine_notes);
+      }
+      EXPECT_EQ(testing::numbersMissing(english, chinese), std::vector<std::string>{}) << chinese;
+      std::string without_name = chinese;
+      if (const std::size_t at = without_name.find("board.s1p"); at != std::string::npos)
+        without_name.erase(at, 9);
+      EXPECT_FALSE(testing::hasEnglishWord(without_name)) << chinese;
+      EXPECT_NE(chinese.find(words), std::string::npos) << chinese;
+    }
+    expectNoEnglishWords(r);
+  }
+}
+
+// A measurement of a coil the fit refuses: the fit read-out says why in the
+// window's language, with the fit's counts.
+TEST(ReadOutTexts, ARefusedFitIsWordedInEachLanguage) {
+  const model::TunerResults r = model::recompute(measured(
+      {"five points", model::MeasurementKind::kCoil, 1e6, 30e6, 7.25e6, 0, "", ""}));
+  ASSERT_TRUE(r.fit && r.fit->refusal);
+  EXPECT_EQ(fitText(r, Language::kEnglish),
+            "not fitted: only 5 usable points in the band, and the fit needs at least 6");
+  EXPECT_EQ(fitText(r, Language::kChinese), "无法拟合：频段内只有 5 个可用的点，拟合至少需要 6 个");
+}
+
+// The measured notes by hand, as no made-up board gives both: each worded
+// with its number, after the notes before it.
+TEST(ReadOutTexts, MeasuredNotesFollowTheOtherNotes) {
+  model::TunerResults r;
+  r.notes = {"engine words"};
+  r.measured_notes = {{.kind = model::MeasuredNoteKind::kCoarseSpacing, .spacing_Hz = 250e3},
+                      {.kind = model::MeasuredNoteKind::kPointsLeftOut, .points_left_out = 3}};
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kEnglish),
+            "note: engine words\n"
+            "note: the measured points around the carrier are 250 kHz apart: the impedance there "
+            "is interpolated and rough near a resonance\n"
+            "note: 3 measured points left out: the parts hide the coil there");
+  EXPECT_EQ(readOut(r, "ReasonsReadOut", Language::kChinese),
+            "注意：engine words\n"
+            "注意：载波附近的测量点相距 250 kHz：该处的阻抗是插值得到的，在谐振附近不准\n"
+            "注意：略去了 3 个测量点：在这些点上元件掩盖了线圈");
 }
 
 // The width a text takes at the window's 11 px font, as the screenshots of
