@@ -160,8 +160,11 @@ TEST_F(UntidyFiles, AreRefusedInEitherLanguageWithTheReadersFigures) {
   }
 }
 
-TEST_F(UntidyFiles, AFileThatIsNotThereOrIsAFolderIsWordedToo) {
-  for (const std::string& path : {path("gone.s1p"), dir_.string()}) {
+TEST_F(UntidyFiles, AFileThatIsNotThereIsAFolderOrIsTooLargeIsWordedToo) {
+  // Sparse: the reader refuses it by its size before reading a byte.
+  const std::string huge = write("huge.s1p", "");
+  fs::resize_file(huge, std::uintmax_t{65} << 20);
+  for (const std::string& path : {path("gone.s1p"), dir_.string(), huge}) {
     SCOPED_TRACE(path);
     expectWordedInBoth(
         antenna::tuner::loadMeasurement(path, antenna::tuner::MeasurementKind::kCoil), path);
