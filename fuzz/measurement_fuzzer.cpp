@@ -11,7 +11,8 @@
 //    crash, hang or run out of memory (the sanitizers and libFuzzer's limits).
 //  - An error's message starts with the name and a colon, says why, and its
 //    line and column lie inside the text (a column may point just past a
-//    line's end, where a value is missing).
+//    line's end, where a value is missing). It has a reason code, and each
+//    of its figures stands in its English sentence.
 //  - A measurement has between 1 and kMaxMeasurementPoints points at finite,
 //    non-negative, strictly rising frequencies with finite impedances, a
 //    finite reference above 0, as many non-passive points as have Re Z < 0,
@@ -86,6 +87,12 @@ void checkError(const MeasurementResult& r, std::string_view name, std::string_v
       (e.line > 0 && e.column > lengths[e.line - 1] + 1))
     broken("an error's line and column lie inside the text", name, text,
            message + " (" + std::to_string(lengths.size()) + " lines)");
+  if (e.fault == antenna::rf::MeasurementFault::kUnworded)
+    broken("an error has a reason a window can word", name, text, message);
+  for (const std::string& figure : e.figures)
+    if (e.what.find(figure) == std::string::npos)
+      broken("an error's figures are the values its sentence quotes", name, text,
+             message + " (figure \"" + figure + "\")");
 }
 
 void checkMeasurement(const Measurement& m, std::string_view name, std::string_view text) {

@@ -18,6 +18,8 @@ namespace {
 using measurement_text::columnOf;
 using measurement_text::Line;
 using measurement_text::ReadPoint;
+using measurement_text::Reason;
+using F = MeasurementFault;
 
 // Analysers export a dozen columns at most; a line of more is not a table of
 // points.
@@ -82,8 +84,8 @@ enum class Kind { Unknown, Frequency, Real, Imaginary, Magnitude, Phase, Inducta
 
 struct ColumnKind {
   Kind kind = Kind::Unknown;
-  double scale = 1;       // to Hz, ohm, rad or H
-  std::string unitFault;  // a unit was given and is not one of the kind's
+  double scale = 1;  // to Hz, ohm, rad or H
+  Reason unitFault;  // a unit was given and is not one of the kind's
 };
 
 std::string lowerAscii(std::string_view s) {
@@ -170,6 +172,19 @@ const char* unitsOf(Kind kind) {
   }
 }
 
+F unknownUnitOf(Kind kind) {
+  switch (kind) {
+    case Kind::Frequency:
+      return F::kUnknownTableFrequencyUnit;
+    case Kind::Phase:
+      return F::kUnknownPhaseUnit;
+    case Kind::Inductance:
+      return F::kUnknownInductanceUnit;
+    default:
+      return F::kUnknownResistanceUnit;
+  }
+}
+
 // "Frequency (MHz)", "Freq [Hz]", "f/kHz", "R(ohm)", "Frequency MHz".
 ColumnKind classify(std::string_view header) {
   std::string text(unquoted(header));
@@ -210,8 +225,11 @@ ColumnKind classify(std::string_view header) {
   if (u.empty() || c.kind == Kind::Unknown || c.kind == Kind::Other) return c;
   const double scale = unitScale(c.kind, u);
   if (scale == 0) {
-    c.unitFault = "unknown unit " + measurement_text::quoted(u) + " in " +
-                  measurement_text::quoted(measurement_text::trim(text)) + ": " + unitsOf(c.kind);
+    const std::string_view whole = measurement_text::trim(text);
+    c.unitFault = {unknownUnitOf(c.kind),
+                   {measurement_text::quotedInside(u), measurement_text::quotedInside(whole)},
+                   "unknown unit " + measurement_text::quoted(u) + " in " +
+                       measurement_text::quoted(whole) + ": " + unitsOf(c.kind)};
   } else {
     c.scale = scale;
   }
@@ -236,8 +254,8 @@ class TableParser {
  private:
   bool layoutFrom(const Line& line, const Fields& header);
   bool dataLine(const Line& line, const Fields& f);
-  bool fail(const Line& line, std::size_t column, std::string what) {
-    error_ = measurement_text::errorAt(name_, line.number, column, std::move(what));
+  bool fail(const Line& line, std::size_t column, Reason why) {
+    error_ = measurement_text::errorAt(name_, line.number, column, std::move(why));
     return false;
   }
 
@@ -256,7 +274,7 @@ MeasurementResult TableParser::read(std::string_view text) {
     return result;
   }
   if (text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos) {
-    result.error = measurement_text::errorAt(name_, 0, 0, "the file is empty");
+    result.error = measurement_text::errorAt(name_, 0, 0, {F::kEmpty, {}, "the file is empty"});
     return result;
   }
   points_.reserve(std::min(lines, kMaxMeasurementPoints));
@@ -271,7 +289,10 @@ MeasurementResult TableParser::read(std::string_view text) {
     const std::string_view content = measurement_text::trim(line.text);
     if (content.empty() || content.front() == '#' || content.front() == '!') continue;
     if (!splitFields(content, fields)) {
-      fail(line, 0, "more than " + std::to_string(kMaxColumns) + " columns");
+      fail(line, 0,
+           {F::kTooManyColumns,
+            {std::to_string(kMaxColumns)},
+            "more than " + std::to_string(kMaxColumns) + " columns"});
       break;
     }
     double first = 0;
@@ -313,7 +334,7 @@ bool TableParser::layoutFrom(const Line& line, const Fields& header) {
   std::size_t f = none, re = none, im = none, mag = none, phase = none, L = none;
   for (std::size_t i = 0; i < header.count; ++i) {
     kinds[i] = classify(header.at[i]);
-    if (!kinds[i].unitFault.empty())
+    if (kinds[i].unitFault.fault != F::kUnworded)
       return fail(line, columnOf(header.at[i], line), kinds[i].unitFault);
     std::size_t* slot = nullptr;
     switch (kinds[i].kind) {
@@ -356,12 +377,15 @@ bool TableParser::layoutFrom(const Line& line, const Fields& header) {
         "the header names no R and X: the columns are read as frequency, R, X"));
   } else {
     return fail(line, columnOf(header.at[0], line),
-                "the header names no impedance: it needs R and X (Re, Im), |Z| and phase, or "
-                "Rs and Ls columns");
+                {F::kHeaderNoImpedance,
+                 {},
+                 "the header names no impedance: it needs R and X (Re, Im), |Z| and phase, or "
+                 "Rs and Ls columns"});
   }
   if (f == none) {
     if (l.a == 0 || l.b == 0 || kinds[0].kind != Kind::Unknown)
-      return fail(line, columnOf(header.at[0], line), "the header names no frequency column");
+      return fail(line, columnOf(header.at[0], line),
+                  {F::kHeaderNoFrequency, {}, "the header names no frequency column"});
     f = 0;
   }
   l.f = f;
@@ -378,25 +402,32 @@ bool TableParser::dataLine(const Line& line, const Fields& f) {
   if (f.count < l.columns) {
     const std::string_view last = f.at[f.count - 1];
     return fail(line, columnOf(last, line) + last.size(),
-                "missing value: " + std::to_string(f.count) + " of the " +
-                    std::to_string(l.columns) + " columns");
+                {F::kColumnsMissing,
+                 {std::to_string(f.count), std::to_string(l.columns)},
+                 "missing value: " + std::to_string(f.count) + " of the " +
+                     std::to_string(l.columns) + " columns"});
   }
   if (!l.header && f.count > 3)
     return fail(line, columnOf(f.at[3], line),
-                std::to_string(f.count) +
-                    " columns and no header naming them: without a header a line holds the "
-                    "frequency in Hz, R and X in ohms");
+                {F::kColumnsWithoutHeader,
+                 {std::to_string(f.count)},
+                 std::to_string(f.count) +
+                     " columns and no header naming them: without a header a line holds the "
+                     "frequency in Hz, R and X in ohms"});
   std::array<double, 3> v{};
   const std::array<std::size_t, 3> columns{l.f, l.a, l.b};
   for (std::size_t k = 0; k < 3; ++k) {
     const std::string_view field = f.at[columns[k]];
-    if (field.empty()) return fail(line, columnOf(field, line), "missing value: an empty field");
+    if (field.empty())
+      return fail(line, columnOf(field, line),
+                  {F::kEmptyField, {}, "missing value: an empty field"});
     const auto fault = fieldNumber(field, f.separator, v[k]);
     if (fault != measurement_text::NumberFault::None)
-      return fail(line, columnOf(field, line), measurement_text::numberFaultText(fault, field));
+      return fail(line, columnOf(field, line), measurement_text::numberFaultReason(fault, field));
   }
   const std::size_t fColumn = columnOf(f.at[l.f], line);
-  if (v[0] < 0) return fail(line, fColumn, "a frequency cannot be negative");
+  if (v[0] < 0)
+    return fail(line, fColumn, {F::kNegativeFrequency, {}, "a frequency cannot be negative"});
   const double f_Hz = v[0] * l.fScale;
   const double a = v[1] * l.aScale;
   const double b = v[2] * l.bScale;
@@ -413,10 +444,13 @@ bool TableParser::dataLine(const Line& line, const Fields& f) {
       break;
   }
   if (!std::isfinite(f_Hz) || !std::isfinite(Z.real()) || !std::isfinite(Z.imag()))
-    return fail(line, fColumn, "the values are beyond the range of a double in SI units");
+    return fail(line, fColumn,
+                {F::kValuesBeyond, {}, "the values are beyond the range of a double in SI units"});
   if (points_.size() >= kMaxMeasurementPoints)
     return fail(line, fColumn,
-                "more than " + std::to_string(kMaxMeasurementPoints) + " points, over the limit");
+                {F::kTooManyPoints,
+                 {std::to_string(kMaxMeasurementPoints)},
+                 "more than " + std::to_string(kMaxMeasurementPoints) + " points, over the limit"});
   points_.push_back({f_Hz, Z, line.number, fColumn});
   return true;
 }

@@ -11,8 +11,10 @@ namespace antenna::rf {
 MeasurementResult measurementFromLcrReading(double f_Hz, double Ls_H, double Rs_ohm,
                                             std::string_view name) {
   MeasurementResult result;
+  // Typed values, not a file: the window never shows these, so they stay unworded.
   const auto refuse = [&](std::string what) {
-    result.error = measurement_text::errorAt(name, 0, 0, std::move(what));
+    result.error =
+        measurement_text::errorAt(name, 0, 0, {MeasurementFault::kUnworded, {}, std::move(what)});
     return result;
   };
   if (!std::isfinite(f_Hz) || !(f_Hz > 0)) return refuse("the test frequency must be above 0 Hz");
@@ -25,7 +27,10 @@ MeasurementResult measurementFromLcrReading(double f_Hz, double Ls_H, double Rs_
   m.source = MeasurementSource::LcrMeter;
   m.parameter = MeasuredParameter::SeriesLR;
   std::vector<measurement_text::ReadPoint> read{{f_Hz, Z_ohm, 0, 0}};
-  if (auto fault = measurement_text::finishMeasurement(read, name, m)) return refuse(fault->what);
+  if (auto fault = measurement_text::finishMeasurement(read, name, m)) {
+    result.error = std::move(*fault);
+    return result;
+  }
   result.measurement = std::move(m);
   return result;
 }

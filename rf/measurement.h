@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "rf/impedance_point.h"
+#include "rf/measurement_fault.h"
 
 namespace antenna::rf {
 
@@ -45,6 +46,10 @@ struct MeasurementError {
   std::size_t line = 0;    // 1-based; 0 when the fault is the whole file's
   std::size_t column = 0;  // 1-based byte in the line; 0 when the whole line's
   std::string what;        // the reason, without the place
+  // The reason again as data, for a window that words it in another
+  // language; `what` stays the English sentence.
+  MeasurementFault fault = MeasurementFault::kUnworded;
+  std::vector<std::string> figures;  // the values `what` quotes, in order
 
   // "coil.s1p:12:7: what", "coil.s1p:12: what" or "coil.s1p: what".
   std::string message() const;

@@ -52,17 +52,23 @@ std::optional<MeasurementError> checkText(std::string_view& text, std::string_vi
                                           std::size_t& lines) {
   if (text.size() > kMaxMeasurementBytes)
     return errorAt(name, 0, 0,
-                   "the file is " + std::to_string(text.size()) + " bytes, over the limit of " +
-                       std::to_string(kMaxMeasurementBytes) + " (64 MiB)");
+                   {MeasurementFault::kTextTooLarge,
+                    {std::to_string(text.size()), std::to_string(kMaxMeasurementBytes)},
+                    "the file is " + std::to_string(text.size()) + " bytes, over the limit of " +
+                        std::to_string(kMaxMeasurementBytes) + " (64 MiB)"});
   if (text.size() >= 2 &&
       ((text[0] == '\xFF' && text[1] == '\xFE') || (text[0] == '\xFE' && text[1] == '\xFF')))
-    return errorAt(name, 1, 1, "the file is UTF-16 text: save it as UTF-8 or plain ASCII");
+    return errorAt(
+        name, 1, 1,
+        {MeasurementFault::kUtf16, {}, "the file is UTF-16 text: save it as UTF-8 or plain ASCII"});
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
 
   const auto tooLong = [&](std::size_t line) {
     return errorAt(name, line, 0,
-                   "the line is longer than " + std::to_string(kMaxMeasurementLineBytes) +
-                       " bytes: this is not a measurement text");
+                   {MeasurementFault::kLineTooLong,
+                    {std::to_string(kMaxMeasurementLineBytes)},
+                    "the line is longer than " + std::to_string(kMaxMeasurementLineBytes) +
+                        " bytes: this is not a measurement text"});
   };
   std::size_t line = 1;
   std::size_t lineStart = 0;
@@ -78,7 +84,9 @@ std::optional<MeasurementError> checkText(std::string_view& text, std::string_vi
     if (kind == kPlain) continue;
     if (kind == kControl)
       return errorAt(name, line, i - lineStart + 1,
-                     "byte " + byteText(c) + " is not text: this is not a measurement file");
+                     {MeasurementFault::kControlByte,
+                      {byteText(c)},
+                      "byte " + byteText(c) + " is not text: this is not a measurement file"});
     if (i - lineStart > kMaxMeasurementLineBytes) return tooLong(line);
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
     ++line;
@@ -154,19 +162,28 @@ NumberFault parseMeasurementNumber(std::string_view token, double& value) {
   return NumberFault::None;
 }
 
-std::string numberFaultText(NumberFault fault, std::string_view token) {
+Reason numberFaultReason(NumberFault fault, std::string_view token) {
   switch (fault) {
     case NumberFault::NotFinite:
-      return quoted(token) + " is not a finite number";
+      return {MeasurementFault::kNotFinite,
+              {quotedInside(token)},
+              quoted(token) + " is not a finite number"};
     case NumberFault::OutOfRange:
-      return quoted(token) + " is beyond the range of a double";
+      return {MeasurementFault::kBeyondDouble,
+              {quotedInside(token)},
+              quoted(token) + " is beyond the range of a double"};
     default:
-      return quoted(token) + " is not a number";
+      return {
+          MeasurementFault::kNotANumber, {quotedInside(token)}, quoted(token) + " is not a number"};
   }
 }
 
 std::string quoted(std::string_view token) {
-  std::string out = "'";
+  return "'" + quotedInside(token) + "'";
+}
+
+std::string quotedInside(std::string_view token) {
+  std::string out;
   for (const char byte : token.substr(0, 40)) {
     const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7f) {
@@ -178,7 +195,7 @@ std::string quoted(std::string_view token) {
     }
   }
   if (token.size() > 40) out += "...";
-  return out + "'";
+  return out;
 }
 
 std::string shortest(double x) {
@@ -188,18 +205,22 @@ std::string shortest(double x) {
 }
 
 MeasurementError errorAt(std::string_view name, std::size_t line, std::size_t column,
-                         std::string what) {
-  return MeasurementError{std::string(name), line, column, std::move(what)};
+                         Reason reason) {
+  return MeasurementError{std::string(name),      line,         column,
+                          std::move(reason.what), reason.fault, std::move(reason.figures)};
 }
 
 std::string warningAt(std::string_view name, std::size_t line, std::size_t column,
                       std::string_view what) {
-  return errorAt(name, line, column, std::string(what)).message();
+  // Warnings are English only: the window does not show them.
+  return errorAt(name, line, column, {MeasurementFault::kUnworded, {}, std::string(what)})
+      .message();
 }
 
 std::optional<MeasurementError> finishMeasurement(std::vector<ReadPoint>& read,
                                                   std::string_view name, Measurement& out) {
-  if (read.empty()) return errorAt(name, 0, 0, "the file holds no data points");
+  if (read.empty())
+    return errorAt(name, 0, 0, {MeasurementFault::kNoPoints, {}, "the file holds no data points"});
   const auto byFrequency = [](const ReadPoint& a, const ReadPoint& b) { return a.f_Hz < b.f_Hz; };
   const auto descent = std::is_sorted_until(read.begin(), read.end(), byFrequency);
   if (descent != read.end()) {
@@ -215,8 +236,10 @@ std::optional<MeasurementError> finishMeasurement(std::vector<ReadPoint>& read,
       const ReadPoint& first = read[i].line < read[i - 1].line ? read[i] : read[i - 1];
       const ReadPoint& again = read[i].line < read[i - 1].line ? read[i - 1] : read[i];
       return errorAt(name, again.line, again.column,
-                     "the frequency of line " + std::to_string(first.line) +
-                         " again: each frequency is measured once");
+                     {MeasurementFault::kFrequencyAgain,
+                      {std::to_string(first.line)},
+                      "the frequency of line " + std::to_string(first.line) +
+                          " again: each frequency is measured once"});
     }
   }
 

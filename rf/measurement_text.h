@@ -56,15 +56,24 @@ enum class NumberFault { None, NotANumber, NotFinite, OutOfRange };
 // A decimal number as instruments write it: an optional sign ('+' too),
 // digits with an optional point, an optional exponent; nothing else.
 NumberFault parseMeasurementNumber(std::string_view token, double& value);
+// A reason for an error: its code, the values it quotes and the English words.
+struct Reason {
+  MeasurementFault fault = MeasurementFault::kUnworded;
+  std::vector<std::string> figures;
+  std::string what;
+};
+
 // The reason a token is not a number, for a message.
-std::string numberFaultText(NumberFault fault, std::string_view token);
+Reason numberFaultReason(NumberFault fault, std::string_view token);
 // A token for a message: at most 40 bytes, control and non-ASCII bytes as \xNN.
 std::string quoted(std::string_view token);
+// The same without its quotes, as an error's figure.
+std::string quotedInside(std::string_view token);
 // Shortest text that reads back as the same double.
 std::string shortest(double x);
 
 MeasurementError errorAt(std::string_view name, std::size_t line, std::size_t column,
-                         std::string what);
+                         Reason reason);
 std::string warningAt(std::string_view name, std::size_t line, std::size_t column,
                       std::string_view what);
 

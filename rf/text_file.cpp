@@ -7,6 +7,7 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 namespace antenna::rf {
 namespace {
@@ -49,28 +50,43 @@ std::string utf8FromPath(const std::filesystem::path& path) {
 
 TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes, std::string_view kind) {
   const std::string name(utf8Path);
-  const auto fail = [](std::string why) { return TextFileRead{std::nullopt, std::move(why)}; };
+  const auto fail = [&name](MeasurementFault fault, std::vector<std::string> figures,
+                            std::string why) {
+    MeasurementError error{name, 0, 0, std::move(why), fault, std::move(figures)};
+    std::string message = error.message();
+    return TextFileRead{std::nullopt, std::move(message), std::move(error)};
+  };
   const std::filesystem::path path = pathFromUtf8(utf8Path);
   std::error_code ec;
   const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  if (status.type() == std::filesystem::file_type::not_found) return fail(name + ": no such file");
-  if (ec) return fail(name + ": cannot be read: " + ec.message());
+  const auto cannotRead = [&](std::string reason) {
+    return fail(MeasurementFault::kCannotRead, {reason}, "cannot be read: " + reason);
+  };
+  if (status.type() == std::filesystem::file_type::not_found)
+    return fail(MeasurementFault::kNoSuchFile, {}, "no such file");
+  if (ec) return cannotRead(ec.message());
   if (status.type() == std::filesystem::file_type::directory)
-    return fail(name + ": is a folder, not a file");
+    return fail(MeasurementFault::kIsFolder, {}, "is a folder, not a file");
   if (status.type() != std::filesystem::file_type::regular)
-    return fail(name + ": is not a regular file (a device, a pipe or a socket)");
+    return fail(MeasurementFault::kNotRegularFile, {},
+                "is not a regular file (a device, a pipe or a socket)");
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return fail(name + ": cannot be read: " + ec.message());
+  if (ec) return cannotRead(ec.message());
   auto tooLarge = [&](std::uintmax_t bytes) {
-    return fail(name + ": " + std::to_string(bytes) + " bytes is more than the " +
-                mebibytes(static_cast<double>(maxBytes)) + " MiB (" + std::to_string(maxBytes) +
-                " bytes) " + std::string(kind) + " may hold");
+    const std::string cap_MiB = mebibytes(static_cast<double>(maxBytes));
+    return fail(MeasurementFault::kFileOverCap,
+                {std::to_string(bytes), cap_MiB, std::to_string(maxBytes)},
+                std::to_string(bytes) + " bytes is more than the " + cap_MiB + " MiB (" +
+                    std::to_string(maxBytes) + " bytes) " + std::string(kind) + " may hold");
   };
   if (size > maxBytes) return tooLarge(size);
 
   errno = 0;
   File file = openFile(path, false);
-  if (!file) return fail(name + ": cannot be opened: " + systemReason(errno));
+  if (!file) {
+    const std::string reason = systemReason(errno);
+    return fail(MeasurementFault::kCannotOpen, {reason}, "cannot be opened: " + reason);
+  }
   // Read to the cap and one byte beyond, so a file that grew since its size was
   // looked at is still refused rather than read without end.
   std::string text;
@@ -86,10 +102,10 @@ TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes, std::
     got += n;
     if (n == 0) break;
   }
-  if (std::ferror(file.get())) return fail(name + ": cannot be read: " + systemReason(errno));
+  if (std::ferror(file.get())) return cannotRead(systemReason(errno));
   if (got > maxBytes) return tooLarge(got);
   text.resize(got);
-  return {std::move(text), {}};
+  return {std::move(text), {}, {}};
 }
 
 std::optional<std::string> writeTextFile(const std::filesystem::path& path, std::string_view text) {

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "rf/measurement.h"
 #include "rf/measurement_limits.h"
 
 namespace antenna::rf {
@@ -26,9 +27,13 @@ std::string utf8FromPath(const std::filesystem::path& path);
 struct TextFileRead {
   std::optional<std::string> text;  // set exactly when read
   std::string error;                // naming the path, when not
+  // The same as data (a whole file's error: no line), for a window that
+  // words it in its own language; error is fault.message().
+  MeasurementError fault;
 };
 
-// `kind` words the cap's message: "... bytes) a measurement file may hold".
+// `kind` words the cap's message: "... bytes) a measurement file may hold"
+// (in the English error only: the fault's figures are the sizes).
 TextFileRead readTextFile(std::string_view utf8Path, std::size_t maxBytes = kMaxMeasurementBytes,
                           std::string_view kind = "a measurement file");
 

@@ -1,5 +1,6 @@
 #include "forms/tuner/design_refusal_texts.h"
 
+#include "forms/tuner/measurement_error_texts.h"
 #include "forms/tuner/problem_texts.h"
 #include "forms/tuner/texts.h"
 
@@ -48,7 +49,8 @@ std::string because(const model::DesignRefusal& r, Language language) {
     case DesignFault::kEmptyPath:
       return with(TextId::kDesignEmptyPath);
     case DesignFault::kMeasurementUnread:
-      return with(TextId::kDesignMeasurementUnread);
+      return textWith(TextId::kDesignMeasurementUnread, language,
+                      {r.measurement ? measurementErrorText(*r.measurement, language) : r.detail});
     case DesignFault::kBrokenRule:
       if (r.problem) return problemText(*r.problem, language);
       break;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/tuner/design_refusal_texts.h"
+#include "forms/tuner/measurement_error_texts.h"
 #include "forms/tuner/report_page.h"
 #include "forms/tuner/texts.h"
 #include "logic/tuner/design_file.h"
@@ -44,7 +45,7 @@ void TunerDocument::computed(std::shared_ptr<const model::TunerInputs> inputs,
 
 std::string TunerDocument::openMeasurement(const std::string& path) {
   model::MeasurementLoad load = model::loadMeasurement(path, model::MeasurementKind::kCoil);
-  if (!load.measurement) return load.error;
+  if (!load.measurement) return measurementErrorText(load.fault, language_);
   base_.measurement = std::move(load.measurement);
   // A new coil: the parts stepped for the old one no longer apply.
   base_.fitted_SI = {};
@@ -55,7 +56,7 @@ std::string TunerDocument::openMeasurement(const std::string& path) {
 
 std::string TunerDocument::openTunedMeasurement(const std::string& path) {
   model::MeasurementLoad load = model::loadMeasurement(path, model::MeasurementKind::kTunedAntenna);
-  if (!load.measurement) return load.error;
+  if (!load.measurement) return measurementErrorText(load.fault, language_);
   base_.measurement = std::move(load.measurement);
   path_ = path;
   modified_ = true;

@@ -52,7 +52,8 @@ class TunerDocument {
   // The language of the document's own sentences (the window's).
   void setLanguage(Language language) { language_ = language; }
 
-  // A coil measurement; on success the window shows the fit as its coil.
+  // A coil measurement; on success the window shows the fit as its coil. A
+  // file that cannot be read is refused in the document's language.
   std::string openMeasurement(const std::string& path);
   // A measurement of the tuned antenna through the parts on the board: the
   // results then judge it and advise which part to change. It takes the

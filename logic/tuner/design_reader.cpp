@@ -168,7 +168,7 @@ void readMeasurement(Keys& top, TunerInputs& in, std::string_view designPath) {
   if (!load.measurement) {
     DesignRefusal r;
     r.fault = DesignFault::kMeasurementUnread;
-    r.detail = std::move(load.error);
+    r.measurement = std::move(load.fault);
     throw DesignError{std::move(r)};
   }
   in.measurement = std::move(load.measurement);

@@ -42,7 +42,8 @@ std::string sentence(const DesignRefusal& r) {
     case DesignFault::kEmptyPath:
       return quoted(r.key) + " is empty";
     case DesignFault::kMeasurementUnread:
-      return "the measurement it names cannot be read: " + r.detail;
+      return "the measurement it names cannot be read: " +
+             (r.measurement ? r.measurement->message() : r.detail);
     case DesignFault::kBrokenRule:
       return r.problem ? problemMessage(*r.problem) : r.detail;
     case DesignFault::kEngine:

@@ -11,6 +11,7 @@
 
 #include "logic/tuner/field_parse.h"
 #include "logic/tuner/input_problem.h"
+#include "rf/measurement.h"
 
 namespace antenna::tuner {
 
@@ -30,7 +31,7 @@ enum class DesignFault {
   kNotASeries,          // `key` holds `text`, no E series
   kBadValue,            // `key` holds a value its field refuses: `refusal`
   kEmptyPath,           // `key`, the measurement's path, is empty
-  kMeasurementUnread,   // the measurement it names cannot be read: `detail`
+  kMeasurementUnread,   // the measurement it names cannot be read: `measurement`
   kBrokenRule,          // the values break a rule between fields: `problem`
   kEngine,              // `detail`: a rule the checks missed, in the engine's words
 };
@@ -42,6 +43,7 @@ struct DesignRefusal {
   std::string detail;
   std::optional<FieldRefusal> refusal;
   std::optional<InputProblem> problem;
+  std::optional<rf::MeasurementError> measurement;
 };
 
 // "d.json: \"Za_ohm\" is missing".

@@ -7,12 +7,16 @@
 #include <string_view>
 
 #include "logic/tuner/tuner_inputs.h"
+#include "rf/measurement.h"
 
 namespace antenna::tuner {
 
 struct MeasurementLoad {
   std::optional<MeasurementInput> measurement;  // set exactly when read
-  std::string error;
+  std::string error;                            // in English, when not
+  // The same as data, the file's or the reader's, for a window that words it
+  // in its own language: error is fault.message().
+  rf::MeasurementError fault;
 };
 
 // `utf8Path` is opened as given and kept as the measurement's path.

@@ -28,7 +28,7 @@ struct UntidyDesign {
   const char* what;
   const char* from;   // replaced in the good design's text
   const char* to;
-  const char* chinese;  // after "<file>：", whole
+  const char* chinese;  // after "<file>：", whole; none: see below
   bool englishAsTheModel;  // the window's English is the model's sentence
 };
 
@@ -39,6 +39,7 @@ class DesignRefusalTexts : public testing::Test {
            ("design_refusal_texts_" +
             std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     fs::create_directories(dir_);
+    std::ofstream(dir_ / "empty.s1p");
   }
   void TearDown() override { fs::remove_all(dir_); }
   fs::path dir_;
@@ -57,6 +58,8 @@ TEST_F(DesignRefusalTexts, EachFaultInBothLanguages) {
        true},
       {"a negative inductance", "\"L_H\": 6.3561e-07", "\"L_H\": -6.3561e-07",
        "“coil.typed.L_H”：线圈电感 L (nH)：必须大于零（输入的是 -635.61 nH）", false},
+      {"a measurement file that is empty", "\"measurement\": null",
+       "\"measurement\": {\"path\": \"empty.s1p\", \"kind\": \"coil\"}", nullptr, true},
       {"a sweep from 17 down to 10 MHz", "\"to_Hz\": 17000000.0", "\"to_Hz\": 1e7",
        "扫频：终点必须高于起点（输入的是 10 至 10 MHz）", true},
   };
@@ -79,8 +82,22 @@ TEST_F(DesignRefusalTexts, EachFaultInBothLanguages) {
     TunerDocument doc;
     doc.setLanguage(Language::kChinese);
     const std::string chinese = doc.openDesign(path);
-    EXPECT_EQ(chinese, path + "：" + c.chinese);
-    EXPECT_EQ(englishWordsIn(chinese.substr(path.size())), std::vector<std::string>{}) << chinese;
+    if (c.chinese) {
+      EXPECT_EQ(chinese, path + "：" + c.chinese);
+    } else {
+      // The measurement's own words follow, in the window's language too.
+      EXPECT_EQ(chinese.rfind(path + "：其中引用的测量文件无法读取：", 0), 0u) << chinese;
+    }
+    // The files' paths are the system's, not words.
+    std::string words = chinese;
+    for (std::size_t at; (at = words.find(dir_.string())) != std::string::npos;) {
+      std::size_t end = at;
+      while (end < words.size() && static_cast<unsigned char>(words[end]) < 0x80 &&
+             words[end] != ':')
+        ++end;
+      words.erase(at, end - at);
+    }
+    EXPECT_EQ(englishWordsIn(words), std::vector<std::string>{}) << chinese;
     const std::vector<std::string> inChinese = numbersIn(chinese);
     for (const std::string& number : numbersIn(load.error))
       EXPECT_NE(std::find(inChinese.begin(), inChinese.end(), number), inChinese.end())
