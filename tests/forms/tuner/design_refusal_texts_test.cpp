@@ -91,7 +91,8 @@ TEST_F(DesignRefusalTexts, EachFaultInBothLanguages) {
     // The files' paths are the system's, not words.
     std::string words = chinese;
     for (std::size_t at; (at = words.find(dir_.string())) != std::string::npos;) {
-      std::size_t end = at;
+      // The folder as a whole ("C:\\..." on Windows), then the file's name.
+      std::size_t end = at + dir_.string().size();
       while (end < words.size() && static_cast<unsigned char>(words[end]) < 0x80 &&
              words[end] != ':')
         ++end;
